@@ -1,0 +1,111 @@
+#include "core/kx_mem.h"
+
+#include <cstdlib>
+#include <ctime>
+
+int32_t ByteSwapFlag = -1;
+
+namespace {
+
+// Test seam; both are only touched by single-threaded tests.
+int32_t g_testFailures = 0;
+void (*g_sleeper)(long) = nullptr;
+
+void SleepBeforeRetry() {
+  constexpr long kRetryNanoseconds = 10'000'000;
+  if (g_sleeper != nullptr) {
+    g_sleeper(kRetryNanoseconds);
+    return;
+  }
+  timespec ts{0, kRetryNanoseconds};
+  nanosleep(&ts, nullptr);  // a sleep cut short by a signal is not resumed
+}
+
+bool SimulateFailure() {
+  if (g_testFailures <= 0) return false;
+  --g_testFailures;
+  return true;
+}
+
+// One request of the retry loop: the system call, or a simulated failure.
+template <typename Fn>
+void* AllocateWithRetry(Fn&& request) {
+  for (;;) {
+    void* p = SimulateFailure() ? nullptr : request();
+    if (p != nullptr) return p;
+    SleepBeforeRetry();
+  }
+}
+
+}  // namespace
+
+void Mem_SetTestFailures(int32_t failures) { g_testFailures = failures; }
+void Mem_SetTestSleeper(void (*sleeper)(long)) { g_sleeper = sleeper; }
+
+void* Mem_Alloc(int32_t size) {
+  if (size < 0) return nullptr;
+  size_t request = size == 0 ? 2 : static_cast<size_t>(size);
+  return AllocateWithRetry([&] { return std::malloc(request); });
+}
+
+void* Mem_AllocZero(int32_t count, int32_t size) {
+  if (count < 0 || size < 0) return nullptr;
+  int64_t product = static_cast<int64_t>(count) * size;
+  // A product beyond 32 bits is an oversized request, never a small block.
+  if (product > kMemMaxRequest) return nullptr;
+  size_t request = product == 0 ? 2 : static_cast<size_t>(product);
+  void* p = AllocateWithRetry([&] { return std::malloc(request); });
+  if (product > 0) std::memset(p, 0, static_cast<size_t>(product));
+  return p;
+}
+
+void* Mem_Realloc(void* block, int32_t size) {
+  if (size < 0) return nullptr;
+  // realloc(p, 0) may free the block and answer null; retrying that would
+  // reuse a freed block, so size 0 is a request of 2 bytes.
+  size_t request = size == 0 ? 2 : static_cast<size_t>(size);
+  return AllocateWithRetry([&] { return std::realloc(block, request); });
+}
+
+void Mem_Free(void* block) { std::free(block); }
+
+int32_t ByteOrder_CopyElements(void* dest, const void* src, int32_t elementSize, int32_t count) {
+  if (count <= 0 || elementSize <= 0) return 1;
+  if (ByteSwapFlag == 0 || (elementSize & 1) != 0 || elementSize > 8) {
+    if (dest != src) {
+      std::memmove(dest, src, static_cast<size_t>(elementSize) * static_cast<size_t>(count));
+    }
+    return 1;
+  }
+  auto* d = static_cast<uint8_t*>(dest);
+  const auto* s = static_cast<const uint8_t*>(src);
+  for (int32_t i = 0; i < count; ++i) {
+    uint8_t tmp[8];
+    for (int32_t b = 0; b < elementSize; ++b) tmp[b] = s[elementSize - 1 - b];
+    std::memcpy(d, tmp, static_cast<size_t>(elementSize));
+    d += elementSize;
+    s += elementSize;
+  }
+  return 1;
+}
+
+int32_t BinarySearch_Index(const void* key, const void* base, int32_t count, int32_t elementSize,
+                           int (*compare)(const void*, const void*)) {
+  const auto* table = static_cast<const uint8_t*>(base);
+  int32_t low = 0;
+  int32_t high = count - 1;
+  while (low <= high) {
+    int32_t middle = low + (high - low) / 2;
+    const void* element = table + static_cast<size_t>(middle) * static_cast<size_t>(elementSize);
+    int result = compare(key, element);
+    if (result == 0) return middle;
+    if (result < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return -1;
+}
+
+void Trace_TestOn(const char*) {}

@@ -1,0 +1,2 @@
+# English build: subsystems 1 to 5.
+set(KX_LANG_FOLDERS normalise_en analysis_en)

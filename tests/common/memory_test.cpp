@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/kx_mem.h"
+
+namespace {
+
+std::vector<long> g_sleeps;
+void RecordSleep(long ns) { g_sleeps.push_back(ns); }
+
+class MemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_sleeps.clear();
+    Mem_SetTestSleeper(RecordSleep);
+  }
+  void TearDown() override {
+    Mem_SetTestFailures(0);
+    Mem_SetTestSleeper(nullptr);
+    ByteSwapFlag = 0;
+  }
+};
+
+TEST_F(MemoryTest, ZeroSizesGiveUsableTwoByteBlocks) {
+  auto* a = static_cast<char*>(Mem_Alloc(0));
+  ASSERT_NE(a, nullptr);
+  a[0] = 'x';
+  a[1] = 'y';
+  auto* z = static_cast<char*>(Mem_AllocZero(0, 50));
+  ASSERT_NE(z, nullptr);
+  z[1] = 1;
+  auto* r = static_cast<char*>(Mem_Realloc(a, 0));  // never a freed block
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r[0], 'x');
+  Mem_Free(r);
+  Mem_Free(z);
+  Mem_Free(nullptr);
+}
+
+TEST_F(MemoryTest, AllocZeroClearsAndRefusesOverflowingProducts) {
+  auto* p = static_cast<unsigned char*>(Mem_AllocZero(16, 4));
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(p[i], 0);
+  Mem_Free(p);
+  // 65536 * 65537 wraps to 65536 in 32 bits: refused, not a small block.
+  EXPECT_EQ(Mem_AllocZero(65536, 65537), nullptr);
+  EXPECT_EQ(Mem_AllocZero(-1, 4), nullptr);
+  EXPECT_EQ(Mem_Alloc(-5), nullptr);
+  EXPECT_TRUE(g_sleeps.empty());
+}
+
+TEST_F(MemoryTest, FailedAllocationsRetryEveryTenMilliseconds) {
+  Mem_SetTestFailures(3);
+  void* p = Mem_Alloc(32);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(g_sleeps.size(), 3u);
+  for (long ns : g_sleeps) EXPECT_EQ(ns, 10'000'000);
+  Mem_Free(p);
+
+  Mem_SetTestFailures(2);
+  p = Mem_AllocZero(4, 4);
+  EXPECT_NE(p, nullptr);
+  p = Mem_Realloc(p, 100);
+  EXPECT_NE(p, nullptr);
+  Mem_Free(p);
+  EXPECT_EQ(g_sleeps.size(), 5u);
+}
+
+TEST_F(MemoryTest, ByteOrderCopyReversesOnlyEvenSizesUpToEight) {
+  struct Case {
+    int32_t size;
+    bool reversed;
+  };
+  const Case cases[] = {{1, false}, {2, true}, {3, false}, {4, true}, {5, false},
+                        {6, true},  {7, false}, {8, true}, {10, false}};
+  for (int32_t flag : {0, 1, -1}) {
+    ByteSwapFlag = flag;
+    for (const Case& c : cases) {
+      uint8_t src[20];
+      uint8_t dst[20] = {};
+      for (int i = 0; i < 20; ++i) src[i] = static_cast<uint8_t>(i + 1);
+      EXPECT_EQ(ByteOrder_CopyElements(dst, src, c.size, 2), 1);
+      for (int e = 0; e < 2; ++e) {
+        for (int b = 0; b < c.size; ++b) {
+          int from = (flag != 0 && c.reversed) ? c.size - 1 - b : b;
+          EXPECT_EQ(dst[e * c.size + b], src[e * c.size + from]) << "flag " << flag << " size " << c.size;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MemoryTest, ByteOrderCopyInPlace) {
+  uint8_t buf[4] = {1, 2, 3, 4};
+  ByteSwapFlag = 0;
+  EXPECT_EQ(ByteOrder_CopyElements(buf, buf, 2, 2), 1);
+  EXPECT_EQ(buf[0], 1);
+  ByteSwapFlag = 1;
+  ByteOrder_CopyElements(buf, buf, 2, 2);
+  const uint8_t swapped[4] = {2, 1, 4, 3};
+  EXPECT_EQ(std::memcmp(buf, swapped, 4), 0);
+  EXPECT_EQ(ByteOrder_CopyElements(buf, buf, 4, 0), 1);
+}
+
+TEST(LittleEndian, FieldReadersIgnoreAlignmentAndHostOrder) {
+  uint8_t bytes[9] = {0xAA, 0x01, 0x02, 0x03, 0x84, 0xFE, 0xFF, 0, 0};
+  EXPECT_EQ(Le_U16(bytes + 1), 0x0201);
+  EXPECT_EQ(Le_U32(bytes + 1), 0x84030201u);
+  EXPECT_EQ(Le_I32(bytes + 1), static_cast<int32_t>(0x84030201u));
+  EXPECT_EQ(Le_I16(bytes + 5), -2);
+  uint8_t out[5] = {};
+  Le_PutU32(out + 1, 0x11223344u);
+  EXPECT_EQ(Le_U32(out + 1), 0x11223344u);
+  Le_PutU16(out, 0xBEEF);
+  EXPECT_EQ(Le_U16(out), 0xBEEF);
+}
+
+int g_compares = 0;
+int CompareInt(const void* key, const void* element) {
+  ++g_compares;
+  int32_t a = *static_cast<const int32_t*>(key);
+  int32_t b;
+  std::memcpy(&b, element, 4);
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+TEST(BinarySearch, FindsPresentKeysAndRejectsAbsentOnes) {
+  const int32_t table[] = {2, 3, 5, 7, 11, 13, 17};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(BinarySearch_Index(&table[i], table, 7, 4, CompareInt), i);
+  }
+  for (int32_t absent : {0, 4, 12, 18}) {
+    EXPECT_EQ(BinarySearch_Index(&absent, table, 7, 4, CompareInt), -1);
+  }
+  g_compares = 0;
+  int32_t k = 5;
+  EXPECT_EQ(BinarySearch_Index(&k, table, 0, 4, CompareInt), -1);
+  EXPECT_EQ(g_compares, 0);
+}
+
+}  // namespace
