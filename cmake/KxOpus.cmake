@@ -12,7 +12,9 @@ else()
   find_library(KX_OPUS_SHARED NAMES opus REQUIRED)
   set(KX_OPUS_WHOLE OFF)
   add_library(kx_opus INTERFACE)
-  target_link_libraries(kx_opus INTERFACE ${KX_OPUS_SHARED} m)
+  # Kept as a dependency even before engine code calls it: the decoder
+  # functions are reached through the library's handle.
+  target_link_libraries(kx_opus INTERFACE "-Wl,--push-state,--no-as-needed" ${KX_OPUS_SHARED} "-Wl,--pop-state" m)
 endif()
 find_path(KX_OPUS_INCLUDE opus/opus.h REQUIRED)
 target_include_directories(kx_opus INTERFACE ${KX_OPUS_INCLUDE})

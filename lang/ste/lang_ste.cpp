@@ -1,0 +1,199 @@
+// Scottish English language tables: phone inventory, class flags, letter-to-sound
+// alphabet and classes, phone symbols, feature names, accent folding and the
+// multiword pronunciations.
+#include "lang_build.h"
+
+// Phone names by code: 1-77 phones, 78-89 unused, 90-97 pause and boundary
+// units.
+const char* const PhoneTable[kPhoneTableSize] = {
+    /*   0 */ "", "A0", "A1", "A2", "AA0", "AA1", "AA2", "AH0",
+    /*   8 */ "AH1", "AH2", "AI0", "AI1", "AI2", "AU0", "AU1", "AU2",
+    /*  16 */ "AX0", "AX1", "AX2", "AXR0", "AXR1", "AXR2", "B", "CH",
+    /*  24 */ "D", "DH", "EE0", "EE1", "EE2", "EH0", "EH1", "EH2",
+    /*  32 */ "EN", "ER0", "ER1", "ER2", "F", "G", "H", "IH0",
+    /*  40 */ "IH1", "IH2", "II0", "II1", "II2", "J", "JH", "K",
+    /*  48 */ "L", "M", "N", "NG", "OH0", "OH1", "OH2", "OO0",
+    /*  56 */ "OO1", "OO2", "OOH0", "OOH1", "OOH2", "OY0", "OY1", "OY2",
+    /*  64 */ "P", "R", "S", "SH", "T", "TH", "V", "W",
+    /*  72 */ "X", "YH0", "YH1", "YH2", "Z", "ZH", "", "",
+    /*  80 */ "", "", "", "", "", "", "", "",
+    /*  88 */ "", "", "send", "IP", "wend", "wb0", "qend", "wl",
+    /*  96 */ "send", "AP",
+};
+
+// 1 for the 52 vowel codes (EN included).
+const int16_t PhoneVowelFlags[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    /*  16 */ 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1,
+    /*  32 */ 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0,
+    /*  48 */ 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    /*  64 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0,
+    // 80-255: 0
+};
+
+// 1 for the 25 consonants.
+const int16_t PhoneConsonantFlags[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    /*  16 */ 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0,
+    /*  32 */ 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1,
+    /*  48 */ 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    /*  64 */ 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0,
+    // 80-255: 0
+};
+
+// Phoneme-output symbols by phone code; '"' marks primary, '%' secondary stress.
+const char* const PhoneSymbolTable[kPhoneSymbolCount] = {
+    /*   0 */ "", "a", "a\"", "a%", "A:", "A:\"", "A:%", "V",
+    /*   8 */ "V\"", "V%", "aI", "aI\"", "aI%", "aY", "aY\"", "aY%",
+    /*  16 */ "@", "@\"", "@%", "3^", "3^\"", "3^%", "b", "tS",
+    /*  24 */ "d", "D", "e:", "e:\"", "e:%", "E", "E\"", "E%",
+    /*  32 */ "=n", "3:", "3:\"", "3:%", "f", "g", "h", "I",
+    /*  40 */ "I\"", "I%", "i:", "i:\"", "i:%", "j", "dZ", "k",
+    /*  48 */ "l", "m", "n", "N", "Q", "Q\"", "Q%", "o:",
+    /*  56 */ "o:\"", "o:%", "O:", "O:\"", "O:%", "OI", "OI\"", "OI%",
+    /*  64 */ "p", "r", "s", "S", "t", "T", "v", "w",
+    /*  72 */ "x", "Y", "Y\"", "Y%", "z", "Z",
+};
+
+// Output classes of the letter-to-sound trees: 0-77 the phones, "#" (code
+// 253), two phones joined by '_', "*" (no phone).
+const char* const LtsClassNames[kLtsClassCount] = {
+    /*   0 */ "", "A0", "A1", "A2", "AA0", "AA1", "AA2", "AH0",
+    /*   8 */ "AH1", "AH2", "AI0", "AI1", "AI2", "AU0", "AU1", "AU2",
+    /*  16 */ "AX0", "AX1", "AX2", "AXR0", "AXR1", "AXR2", "B", "CH",
+    /*  24 */ "D", "DH", "EE0", "EE1", "EE2", "EH0", "EH1", "EH2",
+    /*  32 */ "EN", "ER0", "ER1", "ER2", "F", "G", "H", "IH0",
+    /*  40 */ "IH1", "IH2", "II0", "II1", "II2", "J", "JH", "K",
+    /*  48 */ "L", "M", "N", "NG", "OH0", "OH1", "OH2", "OO0",
+    /*  56 */ "OO1", "OO2", "OOH0", "OOH1", "OOH2", "OY0", "OY1", "OY2",
+    /*  64 */ "P", "R", "S", "SH", "T", "TH", "V", "W",
+    /*  72 */ "X", "YH0", "YH1", "YH2", "Z", "ZH", "#", "*",
+    /*  80 */ "AI1_AX0", "AX0_L", "AXR0_R", "B_AX0", "B_J", "B_W", "D_AX0", "D_J",
+    /*  88 */ "DH_AX0", "F_AX0", "F_J", "G_AX0", "G_W", "G_J", "G_Z", "G_ZH",
+    /*  96 */ "H_J", "H_W", "J_AX0", "J_EE0", "J_EE1", "J_YH0", "J_YH1", "J_YH2",
+    /* 104 */ "K_AX0", "K_J", "K_S", "K_SH", "K_W", "L_J", "M_A1", "M_AX0",
+    /* 112 */ "M_J", "N_J", "N_W", "P_AX0", "P_J", "R_AX0", "R_W", "S_AX0",
+    /* 120 */ "S_J", "Z_AX0", "Z_J", "T_AX0", "T_J", "T_S", "TH_J", "V_AX0",
+    /* 128 */ "V_J", "W_AH0", "W_AH1", "W_AH2", "Z_AX0", "Z_J", "*",
+};
+
+// Letter of each letter-to-sound tree (tree n belongs to letter n).
+const char* const LtsLetters[kLtsLetterCount] = {
+    /*   0 */ "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
+    /*  10 */ "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
+    /*  20 */ "u", "v", "w", "x", "y", "z", "\xE0", "\xE1", "\xE2", "\xE3",
+    /*  30 */ "\xE4", "\xE7", "\xE8", "\xE9", "\xEA", "\xEB", "\xED", "\xEE", "\xEF", "\xF1",
+    /*  40 */ "\xF3", "\xF4", "\xF6", "\xFB", "\xFC", "-", "_", "'", "`",
+};
+
+// Feature names by the feature-name index of this build's dictionaries.
+const char* const FeatureNames[kFeatureNameCount] = {
+    /*   0 */ "", "AB1_JJ1", "AB2_JJ2", "AUX", "AUX_FULL",
+    /*   5 */ "CARD", "CARD_FULL", "CARD_PREFIX", "CARD_SUFFIX", "DT1",
+    /*  10 */ "DT2", "FOR", "FOR_FULL_PN", "FOR_M_PN", "FOR_M_PN_TOP",
+    /*  15 */ "FOR_PLU", "FOR_PN", "FOR_PN_SGL", "FOR_PN_TOP", "FOR_SGL",
+    /*  20 */ "FOR_TOP", "FULL", "FULL_INF", "FULL_ORD", "FULL_ORD_PLU",
+    /*  25 */ "FULL_PLU", "FULL_PN", "FULL_SGL", "F_FOR_PN", "F_PM1_PN",
+    /*  30 */ "F_PN", "F_PN_SGL", "F_PN_SGL_TOP", "F_PN_TOP", "GEN_PN",
+    /*  35 */ "INF", "INTERFIX", "INTERFIX_PN_PREFIX_SUFFIX", "INTERFIX_PREFIX_SUFFIX", "JJ1",
+    /*  40 */ "JJ2", "M_PN", "M_PN_SGL", "M_PN_TOP", "NN1",
+    /*  45 */ "NN1_PLU", "NN1_PN", "NN1_SGL", "NN1_VB1", "NN2",
+    /*  50 */ "NN2_PLU", "NN2_PN", "NN2_SGL", "NN2_VB2", "NN3",
+    /*  55 */ "ORD", "ORD_PLU", "ORD_VB1", "PLU", "PLU_PN",
+    /*  60 */ "PLU_PN_TOP", "PM1", "PM2", "PM2_PN", "PN",
+    /*  65 */ "PN_PNCOM", "PN_PREFIX", "PN_SGL", "PN_SGL_TOP", "PN_TOP",
+    /*  70 */ "PP1", "PP2", "PREFIX", "SGL", "VB1",
+    /*  75 */ "VB2",
+};
+
+const char* const TagNames[kTagNameCount] = {
+    /*   0 */ "", "AJ", "AV", "AT", "C", "I", "N", "NU", "U", "AP",
+    /*  10 */ "PD", "V", "R", "UK", "S", "ORG", "INI", "FIN", "CMP", "XXX",
+};
+
+const char* const OriginNames[kOriginNameCount] = {
+    /*   0 */ "", "ENG", "ESP", "FRE", "GER", "GRE", "ITA", "LAT", "SLA", "YID", "NNO",
+};
+
+// Folding of the bytes 0x80-0xFF of a lower-cased word; "" deletes the byte.
+const char* const AccentFoldTable[kAccentFoldCount] = {
+    /* 0x80 */ "", "", "", "", "", "", "", "",
+    /* 0x88 */ "", "", "s", "", "e", "", "z", "",
+    /* 0x90 */ "", "", "", "", "", "", "", "",
+    /* 0x98 */ "", "", "s", "", "e", "", "z", "y",
+    /* 0xA0 */ "", "", "", "", "", "", "", "",
+    /* 0xA8 */ "", "", "", "", "", "", "", "",
+    /* 0xB0 */ "", "", "", "", "", "", "", "",
+    /* 0xB8 */ "", "", "", "", "", "", "", "",
+    /* 0xC0 */ "\xE0", "\xE1", "\xE2", "\xE3", "\xE4", "a", "e", "\xE7",
+    /* 0xC8 */ "\xE8", "\xE9", "\xEA", "\xEB", "i", "\xED", "\xEE", "\xEF",
+    /* 0xD0 */ "d", "\xF1", "o", "\xF3", "\xF4", "o", "\xF6", "",
+    /* 0xD8 */ "u", "u", "u", "\xFB", "\xFC", "y", "t", "b",
+    /* 0xE0 */ "\xE0", "\xE1", "\xE2", "\xE3", "\xE4", "a", "e", "\xE7",
+    /* 0xE8 */ "\xE8", "\xE9", "\xEA", "\xEB", "i", "\xED", "\xEE", "\xEF",
+    /* 0xF0 */ "d", "\xF1", "o", "\xF3", "\xF4", "o", "\xF6", "",
+    /* 0xF8 */ "u", "u", "u", "\xFB", "\xFC", "y", "t", "b",
+};
+
+// Multiword pronunciations in byte order of the text; 246 separates the words
+// of a row's phones. Rows without phones keep only their key.
+const MultiwordRow MultiwordList[kMultiwordCount] = {
+    {"aiguille_du_fou", 11, {26, 37, 71, 41, 48, 246, 24, 16, 246, 36, 56}, 'N'},
+    {"au_contraire", 0, {}, 0},
+    {"au_courant", 0, {}, 0},
+    {"au_pair", 0, {}, 0},
+    {"au_revoir", 8, {55, 246, 65, 29, 70, 71, 5, 65}, 'R'},
+    {"auf_wiedersehen", 0, {}, 0},
+    {"c'est_la_vie", 0, {}, 0},
+    {"coup_de_grace", 0, {}, 0},
+    {"coup_de_gr\xE2" "ce", 0, {}, 0},
+    {"cui_bono", 0, {}, 0},
+    {"cul_de_sac", 0, {}, 0},
+    {"des_moines", 0, {}, 0},
+    {"el_ni\xF1" "o", 0, {}, 0},
+    {"faux_pas", 0, {}, 0},
+    {"hors_d'oeuvre", 0, {}, 0},
+    {"hors_d'oeuvres", 0, {}, 0},
+    {"if_you're", 0, {}, 0},
+    {"klamath_falls", 0, {}, 0},
+    {"la_guardia", 0, {}, 0},
+    {"las_vegas", 0, {}, 0},
+    {"les_cayes", 0, {}, 0},
+    {"lytham_saint_anne's", 0, {}, 0},
+    {"mardi_gras", 0, {}, 0},
+    {"n_words", 0, {}, 0},
+    {"pago_pago", 0, {}, 0},
+    {"puerto_rican", 0, {}, 0},
+    {"puerto_ricans", 0, {}, 0},
+    {"puerto_rico", 0, {}, 0},
+    {"ross_and_cromarty", 14, {65, 1, 66, 246, 50, 24, 246, 47, 65, 53, 49, 33, 68, 42}, 0},
+    {"saint_charles", 0, {}, 0},
+    {"saint_clair", 0, {}, 0},
+    {"saint_claire", 0, {}, 0},
+    {"saint_cyr", 0, {}, 0},
+    {"saint_denis", 0, {}, 0},
+    {"saint_dennis", 0, {}, 0},
+    {"saint_george", 0, {}, 0},
+    {"saint_germain", 0, {}, 0},
+    {"saint_germaine", 0, {}, 0},
+    {"saint_hilaire", 0, {}, 0},
+    {"saint_jacques", 0, {}, 0},
+    {"saint_james", 0, {}, 0},
+    {"saint_jean", 0, {}, 0},
+    {"saint_john", 0, {}, 0},
+    {"saint_julien", 0, {}, 0},
+    {"saint_laurent", 0, {}, 0},
+    {"saint_lawrence", 0, {}, 0},
+    {"saint_louis", 0, {}, 0},
+    {"saint_lucia", 0, {}, 0},
+    {"saint_marie", 0, {}, 0},
+    {"saint_martin", 10, {66, 28, 50, 68, 246, 49, 5, 65, 68, 32}, 0},
+    {"saint_martin", 11, {66, 28, 50, 68, 246, 49, 5, 65, 68, 16, 50}, 0},
+    {"saint_mary", 0, {}, 0},
+    {"saint_peter", 0, {}, 0},
+    {"saint_petersburg", 0, {}, 0},
+    {"saint_pierre", 0, {}, 0},
+    {"saint_thomas", 0, {}, 0},
+    {"shot_put", 0, {}, 0},
+    {"wear_and_tear", 9, {71, 31, 19, 246, 1, 50, 246, 68, 30}, 0},
+};
