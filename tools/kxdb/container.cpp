@@ -2,6 +2,7 @@
 // by byte (little-endian, no struct layouts) so the tool behaves the same on
 // the host and on 32-bit MIPS.
 #include "kxdb/container.h"
+#include "kxdb/commands.h"
 
 #include <unistd.h>
 
@@ -545,7 +546,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string& command = args[0];
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
+    for (const ExtraCommand* x = ExtraCommands(); x->name != nullptr; ++x) out << "  " << x->synopsis << "\n";
     return 0;
+  }
+  for (const ExtraCommand* x = ExtraCommands(); x->name != nullptr; ++x) {
+    if (command == x->name) return x->run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
 
   struct Command {
