@@ -1,8 +1,6 @@
 // Exported sync records and the frame-wise calls that hand them out.
 //
-// The records and the synthesis drivers are not in this build yet: no record
-// can be allocated, the record calls leave what they are given alone, and
-// the frame-wise calls answer the type check and the size query and
+// The synthesis drivers are not in this build yet: the frame-wise calls answer the type check and the size query and
 // otherwise find no speaker in the slot.
 #include "kx_tts.h"
 
@@ -38,19 +36,12 @@ int32_t SyncBuffer_Refuse(int32_t type, int32_t* byteCount, int32_t flag, SyncIn
 
 extern "C" {
 
-KX_API SyncInfo_New* KX_FN(KX_AllocSyncInfo_New)(void) KX_NOTHROW { return nullptr; }
 
-KX_API void KX_FN(KX_InitSyncInfo_New)(SyncInfo_New*) KX_NOTHROW {}
 
-KX_API void KX_FN(KX_CopySyncInfo_New)(SyncInfo_New*, const SyncInfo_New*) KX_NOTHROW {}
 
-KX_API void KX_FN(KX_FreeSyncInfo_New)(SyncInfo_New*) KX_NOTHROW {}
 
-KX_API SyncInfo_Internal* KX_FN(KX_AllocSyncInfo_Internal)(void) KX_NOTHROW { return nullptr; }
 
-KX_API void KX_FN(KX_InitSyncInfo_Internal)(SyncInfo_Internal*) KX_NOTHROW {}
 
-KX_API void KX_FN(KX_FreeSyncInfo_Internal)(SyncInfo_Internal*) KX_NOTHROW {}
 
 KX_API int32_t KX_FN(KX_TextToBufferEX)(int32_t type, const char*, void*, int32_t* byteCount,
                                         int32_t flag, int32_t, int32_t, SyncInfo_New** sync,

@@ -1,0 +1,122 @@
+// Sync records handed to the host: allocation, reset, copy and release.
+#include <cstring>
+
+#include "core/kx_mem.h"
+#include "kx_tts.h"
+#include "lang_build.h"
+
+namespace {
+
+void ResetPosition(SyncPosition* p) {
+  p->sample = -1;
+  p->word = 0;
+  p->sampleInWord = -1;
+  p->phone = 0;
+  p->sampleInPhone = -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+KX_API SyncInfo_New* KX_FN(KX_AllocSyncInfo_New)(void) KX_NOTHROW {
+  auto* record = static_cast<SyncInfo_New*>(Mem_AllocZero(1, sizeof(SyncInfo_New)));
+  if (record == nullptr) return nullptr;
+  record->words = static_cast<SyncWordEntry*>(Mem_AllocZero(kSyncWordEntries, sizeof(SyncWordEntry)));
+  // One block holds every word's phone entries.
+  auto* phones = static_cast<SyncPhoneEntry*>(
+      Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(SyncPhoneEntry)));
+  if (record->words == nullptr || phones == nullptr) {
+    Mem_Free(phones);
+    Mem_Free(record->words);
+    Mem_Free(record);
+    return nullptr;
+  }
+  for (int32_t i = 0; i < kSyncWordEntries; ++i) record->words[i].phones = phones + i * kSyncPhonesPerWord;
+  KX_FN(KX_InitSyncInfo_New)(record);
+  return record;
+}
+
+KX_API void KX_FN(KX_InitSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW {
+  if (record == nullptr) return;
+  record->wordCapacity = kSyncWordEntries;
+  record->phoneCapacity = kSyncPhonesPerWord;
+  record->writeIndex = 0;
+  if (record->words != nullptr) {
+    for (int32_t i = 0; i < kSyncWordEntries; ++i) {
+      SyncWordEntry& w = record->words[i];
+      SyncPhoneEntry* phones = w.phones;
+      std::memset(&w, 0, sizeof w);
+      w.phones = phones;
+      if (phones != nullptr) std::memset(phones, 0, sizeof(SyncPhoneEntry) * kSyncPhonesPerWord);
+    }
+  }
+  ResetPosition(&record->frameStart);
+  ResetPosition(&record->frameEnd);
+}
+
+KX_API void KX_FN(KX_CopySyncInfo_New)(SyncInfo_New* dest, const SyncInfo_New* src) KX_NOTHROW {
+  if (dest == nullptr || src == nullptr || dest->words == nullptr || src->words == nullptr) return;
+  dest->wordCapacity = src->wordCapacity;
+  dest->phoneCapacity = src->phoneCapacity;
+  dest->writeIndex = src->writeIndex;
+  for (int32_t i = 0; i < kSyncWordEntries; ++i) {
+    SyncWordEntry& d = dest->words[i];
+    const SyncWordEntry& s = src->words[i];
+    SyncPhoneEntry* phones = d.phones;
+    d = s;
+    d.phones = phones;
+    if (phones != nullptr && s.phones != nullptr) {
+      std::memcpy(phones, s.phones, sizeof(SyncPhoneEntry) * kSyncPhonesPerWord);
+    }
+  }
+  dest->frameStart = src->frameStart;
+  dest->frameEnd = src->frameEnd;
+}
+
+KX_API void KX_FN(KX_FreeSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW {
+  if (record == nullptr) return;
+  if (record->words != nullptr) Mem_Free(record->words[0].phones);
+  Mem_Free(record->words);
+  Mem_Free(record);
+}
+
+KX_API SyncInfo_Internal* KX_FN(KX_AllocSyncInfo_Internal)(void) KX_NOTHROW {
+  auto* record = static_cast<SyncInfo_Internal*>(Mem_AllocZero(1, sizeof(SyncInfo_Internal)));
+  if (record == nullptr) return nullptr;
+  record->words = static_cast<SyncInternalWord*>(Mem_AllocZero(kSyncWordEntries, sizeof(SyncInternalWord)));
+  auto* phones = static_cast<SyncInternalPhone*>(
+      Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(SyncInternalPhone)));
+  if (record->words == nullptr || phones == nullptr) {
+    Mem_Free(phones);
+    Mem_Free(record->words);
+    Mem_Free(record);
+    return nullptr;
+  }
+  for (int32_t i = 0; i < kSyncWordEntries; ++i) record->words[i].phones = phones + i * kSyncPhonesPerWord;
+  KX_FN(KX_InitSyncInfo_Internal)(record);
+  return record;
+}
+
+KX_API void KX_FN(KX_InitSyncInfo_Internal)(SyncInfo_Internal* record) KX_NOTHROW {
+  if (record == nullptr) return;
+  record->wordCapacity = kSyncWordEntries;
+  record->phoneCapacity = kSyncPhonesPerWord;
+  record->writeIndex = 0;
+  if (record->words == nullptr) return;
+  for (int32_t i = 0; i < kSyncWordEntries; ++i) {
+    record->words[i].boundaryCode = 0;
+    if (record->words[i].phones != nullptr) {
+      std::memset(record->words[i].phones, 0, sizeof(SyncInternalPhone) * kSyncPhonesPerWord);
+    }
+  }
+}
+
+KX_API void KX_FN(KX_FreeSyncInfo_Internal)(SyncInfo_Internal* record) KX_NOTHROW {
+  if (record == nullptr) return;
+  if (record->words != nullptr) Mem_Free(record->words[0].phones);
+  Mem_Free(record->words);
+  Mem_Free(record);
+}
+
+}  // extern "C"
