@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/kx_codecs.h"
 #include "core/kx_file.h"
 #include "core/kx_regex.h"
 #include "kx_tts.h"
@@ -143,6 +144,7 @@ struct TIB_variable {
   int32_t* previousMaps[2];
   int32_t currentMapLength;
   int32_t previousMapLength;
+  AdpcmState adpcm;      // Dialogic ADPCM coder state of the buffer and file calls
   int32_t channelIndex;  // 0 or 1
   int16_t emphasisState;
   CallSettings call;
