@@ -1,38 +1,65 @@
 // Exported user-dictionary and user-configuration slots and entry checks.
 //
-// The dictionary loader and checks are not in this build yet. The slot calls
-// answer as the engine does before any load: loads are refused for want of
-// common data, unloads find the slot empty. The limits are complete.
-#include <array>
+// A slot being loaded holds the marker, so the load itself runs outside the
+// engine mutex and a channel created meanwhile links no dictionary.
+#include <pthread.h>
 
+#include "core/kx_engine.h"
 #include "kx_tts.h"
+#include "markup/user_dict.h"
 
 namespace {
 
 constexpr uint32_t kUserSlots = KX_USER_DICT_SLOTS;
 
-// Limits of a dictionary entry, by index: letters of a word of a normalised
-// target; (no check uses index 1); bytes of a source with its NUL; bytes of a
-// normalised target; phones of a phonetic target; bytes of a substitution.
-constexpr std::array<int32_t, 6> kUserDictLimits = {30, 10, 50, 100, 100, 500};
+struct MutexLock {
+  MutexLock() { pthread_mutex_lock(&EngineMutex); }
+  ~MutexLock() { pthread_mutex_unlock(&EngineMutex); }
+  MutexLock(const MutexLock&) = delete;
+  MutexLock& operator=(const MutexLock&) = delete;
+};
 
-int32_t UserSlot_RefuseLoad(uint32_t index) {
-  if (index >= kUserSlots) return -1;  // bad index
-  return -3;                           // common data not loaded
+template <typename Load>
+int32_t UserSlot_Load(int32_t firstSlot, uint32_t index, Load&& load) {
+  if (index >= kUserSlots) return -1;
+  if (!CommonLoaded) return -3;
+  void** slot = &InstanceTable[firstSlot + static_cast<int32_t>(index)];
+  {
+    MutexLock lock;
+    if (*slot != nullptr) return -2;
+    *slot = kSlotLoadingMarker;
+  }
+  void* loaded = load();
+  MutexLock lock;
+  *slot = loaded;
+  return loaded == nullptr ? -3 : 1;
 }
 
-int32_t UserSlot_RefuseUnload(uint32_t index) {
-  if (index >= kUserSlots) return -2;  // bad index
-  return -1;                           // slot empty
+// Channel links of a slot: the dictionary or the configuration field.
+template <typename Linked, typename Release>
+int32_t UserSlot_Unload(int32_t firstSlot, uint32_t index, Linked&& linkedBy, Release&& release) {
+  if (index >= kUserSlots) return -2;
+  void** slot = &InstanceTable[firstSlot + static_cast<int32_t>(index)];
+  MutexLock lock;
+  if (*slot == nullptr) return -1;
+  if (Slot_IsLoading(*slot)) return -3;  // still being loaded: in use
+  for (int32_t i = 0; i < 2; ++i) {
+    auto* c = Slot_Get<TIB_variable>(InstanceTable[kChannelSlotFirst + i]);
+    if (c != nullptr && linkedBy(c) == *slot) return -3;
+  }
+  release(*slot);
+  *slot = nullptr;
+  return 1;
 }
 
 }  // namespace
 
 extern "C" {
 
-KX_API int32_t KX_FN(KX_LOAD_UserDict_EXT)(uint32_t index, const char*, const char*,
-                                           int32_t) KX_NOTHROW {
-  return UserSlot_RefuseLoad(index);
+KX_API int32_t KX_FN(KX_LOAD_UserDict_EXT)(uint32_t index, const char* fileName, const char* text,
+                                           int32_t length) KX_NOTHROW {
+  return UserSlot_Load(kUserDictSlotFirst, index,
+                       [&]() -> void* { return UserDict_Load(fileName, text, length, 0); });
 }
 
 KX_API int32_t KX_FN(KX_LOAD_UserDict)(uint32_t index, const char* fileName) KX_NOTHROW {
@@ -40,7 +67,9 @@ KX_API int32_t KX_FN(KX_LOAD_UserDict)(uint32_t index, const char* fileName) KX_
 }
 
 KX_API int32_t KX_FN(KX_UNLOAD_UserDict_EXT)(uint32_t index) KX_NOTHROW {
-  return UserSlot_RefuseUnload(index);
+  return UserSlot_Unload(
+      kUserDictSlotFirst, index, [](const TIB_variable* c) -> const void* { return c->userDict; },
+      [](void* d) { UserDict_Free(static_cast<UserDict*>(d)); });
 }
 
 KX_API int32_t KX_FN(KX_UNLOAD_UserDict)(uint32_t index) KX_NOTHROW {
@@ -48,9 +77,9 @@ KX_API int32_t KX_FN(KX_UNLOAD_UserDict)(uint32_t index) KX_NOTHROW {
 }
 
 #if KX_HAS_USER_CONFIG
-KX_API int32_t KX_FN(KX_LOAD_UserConfig_EXT)(uint32_t index, const char*, int32_t,
-                                             int32_t) KX_NOTHROW {
-  return UserSlot_RefuseLoad(index);
+KX_API int32_t KX_FN(KX_LOAD_UserConfig_EXT)(uint32_t index, const char* fileName, int32_t a,
+                                             int32_t b) KX_NOTHROW {
+  return UserSlot_Load(kUserConfigSlotFirst, index, [&]() { return UserConfig_Load(fileName, 0, a, b); });
 }
 
 KX_API int32_t KX_FN(KX_LOAD_UserConfig)(uint32_t index, const char* fileName) KX_NOTHROW {
@@ -58,7 +87,9 @@ KX_API int32_t KX_FN(KX_LOAD_UserConfig)(uint32_t index, const char* fileName) K
 }
 
 KX_API int32_t KX_FN(KX_UNLOAD_UserConfig_EXT)(uint32_t index) KX_NOTHROW {
-  return UserSlot_RefuseUnload(index);
+  return UserSlot_Unload(
+      kUserConfigSlotFirst, index, [](const TIB_variable* c) -> const void* { return c->userConfig; },
+      [](void* cfg) { UserConfig_Unload(cfg); });
 }
 
 KX_API int32_t KX_FN(KX_UNLOAD_UserConfig)(uint32_t index) KX_NOTHROW {
@@ -66,18 +97,23 @@ KX_API int32_t KX_FN(KX_UNLOAD_UserConfig)(uint32_t index) KX_NOTHROW {
 }
 #endif
 
-// Without the entry checks no entry is accepted.
-KX_API int32_t KX_FN(KX_CheckUserDict_SourceNorm)(const char*) KX_NOTHROW { return -1; }
-
-KX_API int32_t KX_FN(KX_CheckUserDict_TargetNorm)(char*) KX_NOTHROW { return -1; }
-
-KX_API int32_t KX_FN(KX_CheckUserDict_TargetPhon)(char*) KX_NOTHROW { return -1; }
-
-KX_API int32_t KX_FN(KX_CheckUserDict_Substitution)(const char*) KX_NOTHROW { return -1; }
-
-KX_API int32_t KX_FN(KX_GetUserDictLimit)(uint32_t index) KX_NOTHROW {
-  if (index >= kUserDictLimits.size()) return -1;
-  return kUserDictLimits[index];
+KX_API int32_t KX_FN(KX_CheckUserDict_SourceNorm)(const char* source) KX_NOTHROW {
+  char work[kUserDictSourceWorkBytes];
+  return UserDict_CheckSourceNorm(work, source);
 }
+
+KX_API int32_t KX_FN(KX_CheckUserDict_TargetNorm)(char* target) KX_NOTHROW {
+  return UserDict_CheckTargetNorm(target);
+}
+
+KX_API int32_t KX_FN(KX_CheckUserDict_TargetPhon)(char* target) KX_NOTHROW {
+  return UserDict_CheckTargetPhon(target);
+}
+
+KX_API int32_t KX_FN(KX_CheckUserDict_Substitution)(const char* target) KX_NOTHROW {
+  return UserDict_CheckSubstitution(target);
+}
+
+KX_API int32_t KX_FN(KX_GetUserDictLimit)(uint32_t index) KX_NOTHROW { return UserDict_Limit(index); }
 
 }  // extern "C"

@@ -227,3 +227,6 @@ bool Engine_ReadBuildDate(const char* path);
 // '\' to '/', and a trailing '/' appended when missing and there is room.
 void Folder_Normalise(char (&folder)[kPathBytes]);
 void Load_ProgressHook(int32_t one, int32_t progress, int32_t percent);
+// The user-configuration loader reads nothing: null in every build.
+void* UserConfig_Load(const char* fileName, int32_t a, int32_t b, int32_t c);
+void UserConfig_Unload(void* config);

@@ -53,3 +53,6 @@ void Folder_Normalise(char (&folder)[kPathBytes]) {
 }
 
 void Load_ProgressHook(int32_t, int32_t, int32_t) {}
+
+void* UserConfig_Load(const char*, int32_t, int32_t, int32_t) { return nullptr; }
+void UserConfig_Unload(void*) {}
