@@ -644,9 +644,12 @@ void UserDict_NormaliseTag(char* name, int32_t size) {
 }
 
 int32_t UserDict_Limit(uint32_t index) {
+  // The limits hosts are told are the same in every build; a build whose
+  // phone strings are shorter cuts a longer phonetic target when it is used.
+  static constexpr int32_t kReportedPhoneLimit = 100;
   static constexpr std::array<int32_t, 6> kLimits = {
       kUserDictWordLetters, kUserDictTargetWords, kUserDictSourceBytes, kUserDictTargetBytes,
-      kUserDictPhoneLimit,  kUserDictSubstitutionBytes};
+      kReportedPhoneLimit,  kUserDictSubstitutionBytes};
   return index < kLimits.size() ? kLimits[index] : -1;
 }
 
