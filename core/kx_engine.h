@@ -14,8 +14,10 @@
 #include "kx_tts.h"
 #include "lang_build.h"
 
+#include "backend/unit_db.h"
+#include "core/kx_hashdict.h"
+
 struct DecisionTree;
-struct UnitDatabase;
 struct UserDict;
 
 inline constexpr int32_t kSpeakerSlots = 100;
@@ -66,7 +68,8 @@ struct TIB_Mcommon {
   int32_t firstPause;
   int32_t lastPause;
   RegexList* tagPatterns;
-  int32_t dataSize;  // bytes of the common data files counted at load
+  TaggerData tagger;  // the tagger's dictionaries and word list
+  int32_t dataSize;   // bytes of the common data files counted at load
 };
 
 // The six speaker folders, in order.
@@ -81,10 +84,7 @@ enum SpeakerPath : int32_t {
 };
 
 struct TIB_fixed {
-  DbFile** audioFiles;      // one ".dat" per unit-type name
-  DbFile** pitchMarkFiles;  // one ".upm" per unit-type name
-  int32_t unitFileCount;
-  UnitDatabase* unitDb;     // tables of the speaker's unit database
+  UnitDatabase unitDb;      // unit tables, distance tables and unit files
   DecisionTree* prosodyTrees;  // pitch then duration trees of the build
   int32_t prosodyTreeCount;
   char paths[kSpeakerPathCount][kPathBytes];
@@ -215,7 +215,15 @@ bool Engine_AnyChannelTaken();
 // 1 when a channel of the given speaker slot exists.
 bool Engine_SpeakerInUse(int32_t slot);
 
-// Loader steps and helpers.
+// Loader steps: 1, or -1 with the step's load code in *error.
+int32_t load_CommonDB(TIB_Mcommon* block, int16_t* error, int32_t progress);
+int32_t load_FixedDB(TIB_fixed* block, int16_t* error, int32_t slot, int32_t progress);
+void CommonDB_Unload(TIB_Mcommon* block);
+void FixedDB_Unload(int32_t ignored, int32_t slot);
+// Releases what a speaker load put into the block (also after a failed load).
+void FixedDB_Release(TIB_fixed* block);
+
+// Loader helpers.
 const SpeakerTableRow& SpeakerTable_Find(int32_t slot);
 // Speaker folders of the slot's voice into the block; false when a folder
 // does not fit the path buffers.

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "backend/decision_tree.h"
 #include "core/kx_engine.h"
 #include "core/kx_mem.h"
+#include "core/kx_regex.h"
+#include "markup/tag_patterns.h"
+#include "markup/user_dict.h"
 
 const SpeakerTableRow& SpeakerTable_Find(int32_t slot) {
   // Rows after the build's own voices are zero and never found first.
@@ -56,3 +60,104 @@ void Load_ProgressHook(int32_t, int32_t, int32_t) {}
 
 void* UserConfig_Load(const char*, int32_t, int32_t, int32_t) { return nullptr; }
 void UserConfig_Unload(void*) {}
+
+int32_t load_CommonDB(TIB_Mcommon* block, int16_t* error, int32_t progress) {
+  auto fail = [&](int16_t code) {
+    if (error != nullptr) *error = code;
+    return -1;
+  };
+  std::memset(&DbSizeTally, 0, sizeof DbSizeTally);
+  block->dataSize = 0;
+  Load_ProgressHook(1, progress, 0);
+  Trace_TestOn("load_CommonDB[ load_tagger ]");
+  char folder[kPathBytes];
+  if (!TaggerFolder_Build(folder, block->dataPath) || Language_Tagger_Init(&block->tagger, folder) < 0) {
+    return fail(KX_LOAD_TAGGER);
+  }
+  Trace_TestOn("load_CommonDB[ Break ]");
+  char breakTree[kPathBytes];
+  int n = std::snprintf(breakTree, sizeof breakTree, kBreakTreeFormat, block->dataPath);
+  if (n < 0 || n >= static_cast<int>(sizeof breakTree) || BreakTree_Load(block, breakTree) < 0) {
+    return fail(KX_LOAD_BREAK_TREE);
+  }
+  Load_ProgressHook(1, progress, 10);
+  Load_ProgressHook(1, progress, 20);
+  Trace_TestOn("load_CommonDB[ Userdict ]");
+  if (InstanceTable[kUserDictSlotFirst] == nullptr) {
+    char name[kPathBytes];
+    char relative[kPathBytes];
+    if (Path_Join(relative, block->dataPath, kUserDictRelativeName) &&
+        Path_Join(name, UserDataDir, Path_BaseName(relative))) {
+      InstanceTable[kUserDictSlotFirst] = UserDict_Load(name, nullptr, -1, 0);
+    }
+  }
+  Load_ProgressHook(1, progress, 30);
+  if (InstanceTable[kUserConfigSlotFirst] == nullptr) {
+    char name[kPathBytes];
+    if (Path_Join(name, UserDataDir, "uservoice.cfg")) {
+      InstanceTable[kUserConfigSlotFirst] = UserConfig_Load(name, 0, -1, 0);
+    }
+  }
+  Load_ProgressHook(1, progress, 33);
+  Load_ProgressHook(1, progress, 35);
+  Trace_TestOn("load_CommonDB[ Regex ]");
+  block->tagPatterns = Regex_CompileList(MarkupTagPatterns);
+  Trace_TestOn("test on[After Regex]");
+  Load_ProgressHook(1, progress, 40);
+  block->dataSize = DbSizeTally.total;
+  return 1;
+}
+
+void CommonDB_Unload(TIB_Mcommon* block) {
+  if (block == nullptr) return;
+  Language_Tagger_Done(&block->tagger);
+  BreakTree_Free(block);
+  if (auto* dict = Slot_Get<UserDict>(InstanceTable[kUserDictSlotFirst])) {
+    UserDict_Free(dict);
+    InstanceTable[kUserDictSlotFirst] = nullptr;
+  }
+  if (InstanceTable[kUserConfigSlotFirst] != nullptr) {
+    UserConfig_Unload(InstanceTable[kUserConfigSlotFirst]);
+    InstanceTable[kUserConfigSlotFirst] = nullptr;
+  }
+  Regex_FreeList(block->tagPatterns);
+  block->tagPatterns = nullptr;
+}
+
+int32_t load_FixedDB(TIB_fixed* block, int16_t* error, int32_t, int32_t progress) {
+  block->dataSize = 0;
+  std::memset(&DbSizeTally, 0, sizeof DbSizeTally);
+  Load_ProgressHook(1, progress, 50);
+  Trace_TestOn("load_FixedDB[ load_pitch_duration_trees ]");
+  if (load_pitch_duration_trees(block->paths[kPathTree3], block) < 0) {
+    if (error != nullptr) *error = KX_LOAD_PROSODY_TREES;
+    return -1;
+  }
+  Load_ProgressHook(1, progress, 60);
+  Trace_TestOn("load_FixedDB[ load_dist_table ]");
+  if (load_dist_table(&block->unitDb, block->paths[kPathTtsData], error) < 0) return -1;
+  Trace_TestOn("test on[After Read_Dist_Table]");
+  Load_ProgressHook(1, progress, 70);
+  Trace_TestOn("load_FixedDB[ load_phone_idx ]");
+  if (load_phone_idx(&block->unitDb, block->paths[kPathSpeakerRoot], error) < 0) return -1;
+  if (HistoryMode == 1 && UnitHistory_Load(&block->unitDb, block->paths[kPathIndex]) < 0) {
+    // History files that cannot be read fail the load with a code of its own.
+    if (error != nullptr) *error = KX_LOAD_HISTORY;
+    return -1;
+  }
+  Load_ProgressHook(1, progress, 80);
+  Trace_TestOn("load_FixedDB[ load_main_db ]");
+  if (load_main_db(&block->unitDb, block->paths[kPathAudio], block->paths[kPathPitchMarks], error) < 0) return -1;
+  Load_ProgressHook(1, progress, 100);
+  Trace_TestOn("test on[fixed last]");
+  block->dataSize = DbSizeTally.total;
+  return 1;
+}
+
+void FixedDB_Release(TIB_fixed* block) {
+  if (block == nullptr) return;
+  ProsodyTreeSet_Free(block);
+  UnitDatabase_Unload(&block->unitDb, HistoryMode == 1 ? block->paths[kPathIndex] : nullptr);
+}
+
+void FixedDB_Unload(int32_t, int32_t slot) { FixedDB_Release(Engine_Speaker(slot)); }

@@ -112,7 +112,8 @@ enum {
   KX_LOAD_PHONE_INDEX = 7,   /* phone index */
   KX_LOAD_PROSODY_TREES = 8, /* pitch or duration trees */
   KX_LOAD_UNIT_DATA = 9,     /* a unit data file (".dat") */
-  KX_LOAD_PITCH_MARKS = 10   /* a pitch-mark file (".upm") */
+  KX_LOAD_PITCH_MARKS = 10,  /* a pitch-mark file (".upm") */
+  KX_LOAD_HISTORY = 11       /* unit-history files (history mode) could not be read */
 };
 
 /* ---- buffer calls (KX_TextToBuffer*) ---------------------------------- */
@@ -300,6 +301,10 @@ KX_API int32_t KX_FN(KX_LOADTTS_EMB)(int32_t progress, int32_t slot, const char*
                                      void* reserved4, int32_t reserved5) KX_NOTHROW;
 KX_API int32_t KX_FN(KX_LOADTTS)(int32_t progress, int32_t slot, const char* folder,
                                  void* reserved) KX_NOTHROW;
+/* Frees the slot's speaker; with the last speaker also the common data, the
+ * user dictionaries and the container table. While a synthesis channel of
+ * this speaker is open (or, for the last speaker, while any channel is
+ * open), the unload does nothing: call it again when the synthesis ends. */
 KX_API void KX_FN(KX_UNLOADTTS_EXT)(int32_t slot) KX_NOTHROW;
 KX_API void KX_FN(KX_UNLOADTTS)(int32_t slot) KX_NOTHROW;
 

@@ -86,6 +86,13 @@ inline constexpr uint8_t kDurationClassNone = 255;
 inline constexpr int32_t kPitchTreeCount = 8;
 extern const char* const PitchTreeFiles[kPitchTreeCount];
 extern const char* const DurationTreeFiles[kDurationTreeCount];
+// Duration class to its place in DurationTreeFiles (the class is the place).
+inline constexpr std::array<uint8_t, kDurationTreeCount> kDurationTreeSlotByClass = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+// Feature vector lengths the trees are walked with; the loaders refuse a tree
+// that tests a feature beyond them.
+inline constexpr int32_t kBreakTreeFeatureCount = 11;
+inline constexpr int32_t kPitchTreeFeatureCount = 10;
+inline constexpr int32_t kDurationTreeFeatureCount = 9;
 // Hashed dictionaries in the tagger folder ("%s" the folder).
 inline constexpr int32_t kHashedDictFileCount = 8;
 extern const char* const HashedDictFiles[kHashedDictFileCount];
@@ -109,3 +116,17 @@ extern const char* const PhoneTable[kPhoneTableSize];
 extern const int16_t PhoneVowelFlags[kPhoneCodeTableSize];
 extern const int16_t PhoneConsonantFlags[kPhoneCodeTableSize];
 extern const MultiwordRow MultiwordList[];
+
+// ---- Unit keys and the speaker unit database -------------------------------
+// The unit keys read ClassKeyLeftClass, ClassKeyRightClass,
+// PhoneUnstressedCode, ContextKeyLeftClass, ContextKeyRightClass,
+// PhoneBroadClass and PhoneFeatureFlag; they describe the codes below
+// kUnitKeyPhoneCodes, and the unit loader refuses a unit record with a higher
+// code.
+inline constexpr int32_t kUnitKeyPhoneCodes = 204;
+// Byte 1 of a unit class key is PhoneUnstressedCode of the phone.
+inline constexpr bool kUnitClassKeyMapsPhone = true;
+// "class.idx" stores 16-bit class sizes; the speaker block keeps them so.
+using UnitClassSize = int16_t;
+// "ENG" is no class keyword in this build (it gets 100).
+inline constexpr bool kClassKeywordHasEng = false;

@@ -58,6 +58,30 @@ inline constexpr int32_t kOriginNameCount = 11;
 inline constexpr int32_t kMultiwordCount = 0;
 inline constexpr int32_t kAccentFoldCount = 0;
 
+// ---- Prosody trees ---------------------------------------------------------
+// Speaker tree files in load order ("%s" the speaker's tree folder, ending in
+// '/'); the tree loader opens each ".tree2" name as ".tree3". Class tree and
+// F0-vector tree alternate, one pair per boundary context.
+inline constexpr int32_t kPitchTreeCount = 8;
+inline constexpr const char* const PitchTreeFiles[kPitchTreeCount] = {
+    "%spitch/nbt.tree2", "%spitch/nbf.tree2", "%spitch/bt.tree2", "%spitch/bf.tree2",
+    "%spitch/qbt.tree2", "%spitch/qbf.tree2", "%spitch/sbt.tree2", "%spitch/sbf.tree2",
+};
+inline constexpr int32_t kDurationTreeCount = 7;
+inline constexpr const char* const DurationTreeFiles[kDurationTreeCount] = {
+    "%sduration/vmono.tree2", "%sduration/vdiph.tree2", "%sduration/cstop.tree2", "%sduration/cfri.tree2",
+    "%sduration/caff.tree2",  "%sduration/cnas.tree2",  "%sduration/capp.tree2",
+};
+// Duration class (0 vmono, 1 vdiph, 2 cstop, 3 cnas, 4 caff, 5 cfri, 6 capp)
+// to its place in DurationTreeFiles.
+inline constexpr std::array<uint8_t, kDurationTreeCount> kDurationTreeSlotByClass = {0, 1, 2, 5, 4, 3, 6};
+// Feature vector lengths the trees are walked with; the loaders refuse a tree
+// that tests a feature beyond them. The break tree is loaded but not walked
+// in this build; it is checked as the English break features (12).
+inline constexpr int32_t kBreakTreeFeatureCount = 12;
+inline constexpr int32_t kPitchTreeFeatureCount = 12;
+inline constexpr int32_t kDurationTreeFeatureCount = 9;
+
 // ---- Record bounds ---------------------------------------------------------
 inline constexpr int32_t kSyncPhonesPerWord = 100;
 inline constexpr int32_t kTaggerWordBytes = 316;
@@ -75,3 +99,20 @@ extern const char* const PhoneTable[kPhoneTableSize];
 extern const int16_t PhoneVowelFlags[kPhoneCodeTableSize];
 extern const int16_t PhoneConsonantFlags[kPhoneCodeTableSize];
 extern const MultiwordRow MultiwordList[];
+
+// ---- Unit keys and the speaker unit database -------------------------------
+// Phone property tables (lang_common.h declares them; kPhoneCodeTableSize
+// entries each): PhoneIdentity is the stressless phone number 1-44,
+// ClassKeyLeftClass / ClassKeyRightClass the left- and right-neighbour
+// classes, ContextKeyLeftClass / ContextKeyRightClass the context classes,
+// PhoneBroadClass the manner class (1 vowel, 2 sonorant, 3 obstruent),
+// PhoneFeatureFlag the sonority flag, plus PhoneDurationClass,
+// PhoneStressLevel and PhoneVowelFlag. They describe the codes below
+// kUnitKeyPhoneCodes; the unit loader refuses a unit record with a higher code.
+inline constexpr int32_t kUnitKeyPhoneCodes = 112;
+// Byte 1 of a unit class key is the phone itself.
+inline constexpr bool kUnitClassKeyMapsPhone = false;
+// Members per class, as "class.idx" stores them and the speaker block keeps them.
+using UnitClassSize = int32_t;
+// "ENG" is a class keyword of "dblist.idx" (code 9).
+inline constexpr bool kClassKeywordHasEng = true;

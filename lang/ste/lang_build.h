@@ -58,6 +58,29 @@ inline constexpr int32_t kOriginNameCount = 11;
 inline constexpr int32_t kMultiwordCount = 58;
 inline constexpr int32_t kAccentFoldCount = 128;
 
+// ---- Prosody trees ---------------------------------------------------------
+// Speaker tree files in load order ("%s" the speaker's tree folder, ending in
+// '/'); the tree loader opens each ".tree2" name as ".tree3". Class tree and
+// F0-vector tree alternate, one pair per boundary context.
+inline constexpr int32_t kPitchTreeCount = 8;
+inline constexpr const char* const PitchTreeFiles[kPitchTreeCount] = {
+    "%spitch/nbt.tree2", "%spitch/nbf.tree2", "%spitch/bt.tree2", "%spitch/bf.tree2",
+    "%spitch/qbt.tree2", "%spitch/qbf.tree2", "%spitch/sbt.tree2", "%spitch/sbf.tree2",
+};
+inline constexpr int32_t kDurationTreeCount = 9;
+inline constexpr const char* const DurationTreeFiles[kDurationTreeCount] = {
+    "%sduration/vshort.tree2", "%sduration/vlong.tree2", "%sduration/vdi.tree2",
+    "%sduration/vsch.tree2",   "%sduration/cstop.tree2", "%sduration/cfri.tree2",
+    "%sduration/caff.tree2",   "%sduration/cnas.tree2",  "%sduration/capp.tree2",
+};
+// Duration class to its place in DurationTreeFiles (the class is the place).
+inline constexpr std::array<uint8_t, kDurationTreeCount> kDurationTreeSlotByClass = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+// Feature vector lengths the trees are walked with; the loaders refuse a tree
+// that tests a feature beyond them.
+inline constexpr int32_t kBreakTreeFeatureCount = 12;
+inline constexpr int32_t kPitchTreeFeatureCount = 12;
+inline constexpr int32_t kDurationTreeFeatureCount = 9;
+
 // ---- Record bounds ---------------------------------------------------------
 inline constexpr int32_t kSyncPhonesPerWord = 65;
 inline constexpr int32_t kTaggerWordBytes = 244;
@@ -75,3 +98,19 @@ extern const char* const PhoneTable[kPhoneTableSize];
 extern const int16_t PhoneVowelFlags[kPhoneCodeTableSize];
 extern const int16_t PhoneConsonantFlags[kPhoneCodeTableSize];
 extern const MultiwordRow MultiwordList[kMultiwordCount];
+
+// ---- Unit keys and the speaker unit database -------------------------------
+// Phone property tables of the unit keys (lang_common.h declares them;
+// kPhoneCodeTableSize entries each): ClassKeyLeftClass / ClassKeyRightClass
+// (context bytes of a class key), PhoneUnstressedCode (its phone byte),
+// ContextKeyLeftClass / ContextKeyRightClass (context classes of a context
+// key), PhoneBroadClass (its manner bytes) and PhoneFeatureFlag (sonority of a
+// target). They describe the codes below kUnitKeyPhoneCodes; the unit loader
+// refuses a unit record with a higher code.
+inline constexpr int32_t kUnitKeyPhoneCodes = 100;
+// Byte 1 of a unit class key is PhoneUnstressedCode of the phone.
+inline constexpr bool kUnitClassKeyMapsPhone = true;
+// Members per class, as "class.idx" stores them and the speaker block keeps them.
+using UnitClassSize = int32_t;
+// "ENG" is a class keyword of "dblist.idx" (code 9).
+inline constexpr bool kClassKeywordHasEng = true;

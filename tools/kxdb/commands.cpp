@@ -1,9 +1,20 @@
 #include "kxdb/commands.h"
 
+#include "kxdb/dict_writer.h"
+#include "kxdb/speaker_writer.h"
+#include "kxdb/tree_writer.h"
+
 namespace kxdb {
 
 const ExtraCommand* ExtraCommands() {
   static const ExtraCommand kTable[] = {
+      {"synth-speaker", "kxdb synth-speaker FOLDER [--lang ire|ste|cfr]  write the synthetic test speaker's container",
+       SynthSpeakerCommand},
+      {"speaker", "kxdb speaker LABELLED_FOLDER OUT_FOLDER [--lang ire|ste|cfr] [--speaker NAME]  speaker container from WAV + labels",
+       SpeakerCommand},
+      {"tree", "kxdb tree IN.txt OUT.tree3 [--wide]  decision tree(s) from a text description", RunTreeCommand},
+      {"dict", "kxdb dict IN.csv OUT_FOLDER [--set rs|tpp] [--lang ire|ste|cfr] [--form F] [--nlp]  hashed dictionary set",
+       DictCommand},
       {nullptr, nullptr, nullptr},
   };
   return kTable;

@@ -1,0 +1,26 @@
+// Output mode 5: phone names with stress and word marks. In a file of its
+// own: the Scottish and French builds bind their own writer here.
+#include "backend/analysis_text.h"
+#include "core/kx_engine.h"
+
+int32_t AnalysisTrace_Phones(const TIB_variable*, const SentenceRecord* sentence, AnalysisText* out) {
+  const int32_t words = Sentence_WordCount(sentence);
+  for (int32_t i = 0; i < words; ++i) {
+    const SentenceWord& word = sentence->words[i];
+    const int32_t count = word.phoneCount < kSentencePhonesPerWord ? word.phoneCount : kSentencePhonesPerWord;
+    for (int32_t k = 0; k < count; ++k) {
+      AnalysisText_Format(out, "%s ", Phone_Name(word.phones[k]));
+      if (k < count - 1 && StressMark_IsSet(word.stressMarks[k])) AnalysisText_Append(out, "^ ");
+    }
+    if (i < words - 1) AnalysisText_Append(out, word.boundaryCode == kBoundaryNoBreak ? "- " : "/ ");
+  }
+  const bool question = words > 0 && sentence->words[words - 1].boundaryCode == kBoundaryQuestionEnd;
+  AnalysisText_Append(out, question ? "? " : ". ");
+  AnalysisText_Append(out, "\n");
+  return 1;
+}
+
+int32_t AnalysisOutput_WritePhones(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
+  if (channel == nullptr) return 1;
+  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_Phones, channel, sentence);
+}

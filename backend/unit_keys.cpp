@@ -1,0 +1,177 @@
+#include "backend/unit_keys.h"
+
+#include "backend/unit_db.h"
+#include "core/kx_mem.h"
+
+int UnitContextKey_Make(const UnitClassKey& key, UnitContextKey* out, int32_t type) {
+  if (type != 1 && type != 2) return 0;
+  const uint8_t* k = key.bytes;
+  const uint8_t mark = k[3];
+  const bool left = type == 1;
+  const uint8_t strengthL = Mark_LeftStrength(mark);
+  const uint8_t strengthR = Mark_RightStrength(mark);
+  const bool edgeL = (mark & kMarkLeftEdge) != 0 && strengthL > 1;
+  const bool edgeR = (mark & kMarkRightEdge) != 0 && strengthR > 1;
+
+  const uint8_t nearPhone = left ? k[0] : k[2];
+  const uint8_t otherPhone = left ? k[2] : k[0];
+  const uint8_t nearStrength = left ? strengthL : strengthR;
+  const uint8_t otherStrength = left ? strengthR : strengthL;
+  const uint8_t nearEdge = (left ? edgeL : edgeR) ? 1 : 0;
+  const uint8_t otherEdge = (left ? edgeR : edgeL) ? 1 : 0;
+  const uint8_t contextClass = left ? ContextKeyLeftClass[nearPhone] : ContextKeyRightClass[nearPhone];
+
+  uint8_t* o = out->bytes;
+  int32_t i = 0;
+  o[i++] = static_cast<uint8_t>(type - 1);
+  o[i++] = k[4];
+  if constexpr (kUnitContextKeyBytes == 11) {
+    o[i++] = PhoneIdentity[k[1]];
+  } else {
+    o[i++] = k[1];
+  }
+  o[i++] = PhoneBroadClass[nearPhone];
+  o[i++] = nearEdge;
+  if constexpr (kUnitContextKeyBytes == 11) o[i++] = k[1];
+  o[i++] = contextClass;
+  o[i++] = static_cast<uint8_t>(10 * nearStrength + otherEdge);
+  o[i++] = nearPhone;
+  o[i++] = otherStrength;
+  o[i++] = PhoneBroadClass[otherPhone];
+  return 1;
+}
+
+int TargetPhone_LacksFeature(const UnitRecord& record) {
+  return PhoneFeatureFlag[record.bytes[kUnitPhoneByte]] == 0 ? 1 : 0;
+}
+
+int UnitKey_CompareBytes(const uint8_t* a, const uint8_t* b, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+int32_t UnitClassKey_Find(const UnitClassTable& classes, const UnitClassKey& key) {
+  if (classes.count <= 0 || classes.keys == nullptr) return -1;
+  auto cmp = [&](int32_t i) { return UnitKey_CompareBytes(key.bytes, classes.keys[i].bytes, kUnitClassKeyBytes); };
+  int32_t lo = 0;
+  int32_t hi = classes.count - 1;
+  for (;;) {
+    if (cmp(lo) == 0) return lo;
+    if (cmp(hi) == 0) return hi;
+    if (hi - lo < 2) return -1;
+    int32_t mid = lo + (hi - lo) / 2;
+    int c = cmp(mid);
+    if (c == 0) return mid;
+    if (c > 0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+}
+
+int32_t UnitClassKey_EqualRange(const UnitClassTable& classes, const UnitClassKey& key, int32_t n, int32_t* first) {
+  if (classes.count <= 0 || classes.keys == nullptr) return 0;
+  if (n > kUnitClassKeyBytes) n = kUnitClassKeyBytes;
+  auto cmp = [&](int32_t i) { return UnitKey_CompareBytes(key.bytes, classes.keys[i].bytes, n); };
+  int32_t lo = 0;
+  int32_t hi = classes.count - 1;
+  int32_t hit = -1;
+  while (lo <= hi) {
+    int32_t mid = lo + (hi - lo) / 2;
+    int c = cmp(mid);
+    if (c == 0) {
+      hit = mid;
+      break;
+    }
+    if (c > 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (hit < 0) return 0;
+  int32_t from = hit;
+  int32_t to = hit;
+  while (from > 0 && cmp(from - 1) == 0) --from;
+  while (to + 1 < classes.count && cmp(to + 1) == 0) ++to;
+  if (first != nullptr) *first = from;
+  return to - from + 1;
+}
+
+int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db) {
+  range->first = nullptr;
+  range->count = 0;
+  const uint8_t side = key.bytes[0];
+  if (side > 1) return 0;
+  const ContextKeyList& list = db.contextIndex.sides[side];
+  if (list.count <= 0 || list.classes == nullptr || db.classes.keys == nullptr) return 0;
+  int32_t n = range->matchLength;
+  if (n > kUnitContextKeyBytes) n = kUnitContextKeyBytes;
+
+  // The entry's context key is made when it is compared; the index holds
+  // only class numbers.
+  auto cmp = [&](int32_t p) {
+    int32_t cls = list.classes[p];
+    if (cls < 0 || cls >= db.classes.count) return -1;  // never stored: the loader checks the numbers
+    UnitContextKey entry;
+    UnitContextKey_Make(db.classes.keys[cls], &entry, side + 1);
+    return UnitKey_CompareBytes(key.bytes, entry.bytes, n);
+  };
+
+  int32_t lo = 0;
+  int32_t hi = list.count - 1;
+  int32_t hit = -1;
+  for (;;) {
+    if (cmp(lo) == 0) {
+      hit = lo;
+      break;
+    }
+    if (cmp(hi) == 0) {
+      hit = hi;
+      break;
+    }
+    if (hi - lo < 2) return 0;
+    int32_t mid = lo + (hi - lo) / 2;
+    int c = cmp(mid);
+    if (c == 0) {
+      hit = mid;
+      break;
+    }
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  int32_t from = hit;
+  int32_t to = hit;
+  while (from > 0 && cmp(from - 1) == 0) --from;
+  while (to + 1 < list.count && cmp(to + 1) == 0) ++to;
+  range->first = list.classes + from;
+  range->count = to - from + 1;
+  return 1;
+}
+
+int UnitContextKey_Lookup(ContextKeyRange* range, const UnitRecord& record, int32_t type, const UnitDatabase& db) {
+  UnitClassKey classKey;
+  UnitContextKey contextKey;
+  UnitClassKey_Make(record, &classKey);
+  if (UnitContextKey_Make(classKey, &contextKey, type) == 0) {
+    range->first = nullptr;
+    range->count = 0;
+    return 0;
+  }
+  return ContextKeyIndex_Find(range, contextKey, db);
+}
+
+void ContextKeyIndex_Free(ContextKeyIndex* index) {
+  if (index == nullptr) return;
+  for (ContextKeyList& side : index->sides) {
+    Mem_Free(side.classes);
+    side.classes = nullptr;
+    side.count = 0;
+  }
+}

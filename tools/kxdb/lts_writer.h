@@ -1,0 +1,15 @@
+// A small letter-to-sound tree set for fixtures: one wide-form tree per
+// letter of the build's alphabet, each a single leaf giving the letter's
+// most common phone (no phone for letters outside a-z).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kxdb {
+
+// The set file "atmt.<lang>.tree3" for language "ire" (50 letters) or "ste"
+// (49 letters); false with *error for other languages.
+bool FixtureLtsTreeSet(const std::string& languageCode, std::vector<uint8_t>* out, std::string* error);
+
+}  // namespace kxdb
