@@ -1,6 +1,7 @@
 #include "kxdb/commands.h"
 
 #include "kxdb/dict_writer.h"
+#include "kxdb/fixture_db.h"
 #include "kxdb/speaker_writer.h"
 #include "kxdb/tree_writer.h"
 
@@ -15,6 +16,8 @@ const ExtraCommand* ExtraCommands() {
       {"tree", "kxdb tree IN.txt OUT.tree3 [--wide]  decision tree(s) from a text description", RunTreeCommand},
       {"dict", "kxdb dict IN.csv OUT_FOLDER [--set rs|tpp] [--lang ire|ste|cfr] [--form F] [--nlp]  hashed dictionary set",
        DictCommand},
+      {"fixture", "kxdb fixture FOLDER [--lang ire|ste|cfr]  complete small database (common data and test speaker)",
+       FixtureCommand},
       {nullptr, nullptr, nullptr},
   };
   return kTable;

@@ -484,11 +484,16 @@ Cepstrum CepstrumAt(const std::vector<int16_t>& x, int32_t centre) {
   const int32_t half = kCepstrumWindow / 2;
   std::vector<double> logMag(static_cast<size_t>(half) + 1);
   for (int32_t k = 0; k <= half; ++k) logMag[static_cast<size_t>(k)] = std::log(std::abs(buf[static_cast<size_t>(k)]) + 1.0);
+  static const std::vector<double> kCos = [] {
+    std::vector<double> t(kCepstrumWindow);
+    for (int32_t i = 0; i < kCepstrumWindow; ++i) t[static_cast<size_t>(i)] = std::cos(2.0 * M_PI * i / kCepstrumWindow);
+    return t;
+  }();
   Cepstrum c{};
   for (int32_t n = 1; n <= kCepstrumOrder; ++n) {
     double s = logMag[0] + ((n % 2) == 0 ? 1.0 : -1.0) * logMag[static_cast<size_t>(half)];
     for (int32_t k = 1; k < half; ++k) {
-      s += 2.0 * logMag[static_cast<size_t>(k)] * std::cos(2.0 * M_PI * k * n / kCepstrumWindow);
+      s += 2.0 * logMag[static_cast<size_t>(k)] * kCos[static_cast<size_t>((k * n) % kCepstrumWindow)];
     }
     c[static_cast<size_t>(n - 1)] = s / kCepstrumWindow;
   }
@@ -1327,27 +1332,42 @@ void CompletePitchMarks(int32_t sampleCount, const std::vector<int32_t>& voicedM
 std::vector<int32_t> EstimateVoicedPitchMarks(const std::vector<int16_t>& x) {
   const int32_t n = static_cast<int32_t>(x.size());
   const int32_t frame = 221;             // 10 ms hop
-  const int32_t window = 882;            // 40 ms analysis
+  const int32_t window = 662;            // 30 ms analysis
   const int32_t minLag = kSpeakerSampleRate / 400, maxLag = kSpeakerSampleRate / 60;
   std::vector<int32_t> lagOf(static_cast<size_t>(n / frame + 1), 0);
   for (int32_t f = 0; f * frame < n; ++f) {
-    int32_t start = f * frame - window / 2;
+    const int32_t start = f * frame - window / 2;
     double energy = 0;
     for (int32_t i = 0; i < window; ++i) energy += Sample(x, start + i) * Sample(x, start + i);
     if (energy / window < 1e4) continue;  // too quiet to be voice
-    double bestR = 0;
-    int32_t bestLag = 0;
-    for (int32_t lag = minLag; lag <= maxLag; ++lag) {
+    // Normalised autocorrelation: every other lag on every other sample, then
+    // the best lag refined to the sample.
+    auto score = [&](int32_t lag, int32_t step) {
       double r = 0, e1 = 0, e2 = 0;
-      for (int32_t i = 0; i + lag < window; i += 2) {
+      for (int32_t i = 0; i + lag < window; i += step) {
         double a = Sample(x, start + i), b = Sample(x, start + i + lag);
         r += a * b;
         e1 += a * a;
         e2 += b * b;
       }
-      double norm = r / std::sqrt(e1 * e2 + 1.0);
-      if (norm > bestR) {
-        bestR = norm;
+      return r / std::sqrt(e1 * e2 + 1.0);
+    };
+    double bestR = 0;
+    int32_t bestLag = 0;
+    for (int32_t lag = minLag; lag <= maxLag; lag += 2) {
+      double r = score(lag, 2);
+      if (r > bestR) {
+        bestR = r;
+        bestLag = lag;
+      }
+    }
+    if (bestLag == 0) continue;
+    int32_t coarse = bestLag;
+    bestR = 0;
+    for (int32_t lag = std::max(minLag, coarse - 2); lag <= std::min(maxLag, coarse + 2); ++lag) {
+      double r = score(lag, 1);
+      if (r > bestR) {
+        bestR = r;
         bestLag = lag;
       }
     }

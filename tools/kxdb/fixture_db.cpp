@@ -1,0 +1,134 @@
+#include "kxdb/fixture_db.h"
+
+#include <filesystem>
+
+#include "kxdb/dict_writer.h"
+#include "kxdb/fixture_words.h"
+#include "kxdb/speaker_writer.h"
+#include "kxdb/tree_writer.h"
+#include "kxdb/userdict_writer.h"
+
+namespace kxdb {
+
+namespace {
+
+constexpr FixtureVoice kVoices[] = {{"ire", "sorrel"}, {"ste", "heath"}, {"cfr", "linnet"}};
+
+const char* const kPitchTrees[] = {"nbt", "nbf", "bt", "bf", "qbt", "qbf", "sbt", "sbf"};
+
+std::vector<std::string> DurationTrees(const std::string& language) {
+  if (language == "ste") return {"vshort", "vlong", "vdi", "vsch", "cstop", "cfri", "caff", "cnas", "capp"};
+  if (language == "cfr") return {"vshort", "vlong", "vsch", "cplos", "cnas", "ctril", "cfri", "caff", "capp"};
+  return {"vmono", "vdiph", "cstop", "cfri", "caff", "cnas", "capp"};
+}
+
+bool Leaf(const std::vector<int32_t>& values, std::vector<uint8_t>* out, std::string* error) {
+  TreeDesc tree;
+  tree.valuesPerLeaf = static_cast<int32_t>(values.size());
+  tree.leaves = {values};
+  return SerialiseTree(tree, TreeForm::kNarrow, out, error);
+}
+
+// A tree of one test: feature 0 at or below the threshold gives the first
+// value, else the second.
+bool Split(int32_t threshold, int32_t low, int32_t high, std::vector<uint8_t>* out, std::string* error) {
+  TreeDesc tree;
+  TreeNodeDesc node;
+  node.feature = 0;
+  node.threshold = threshold;
+  node.yes = TreeLeafRef(0);
+  node.no = TreeLeafRef(1);
+  tree.nodes = {node};
+  tree.leaves = {{low}, {high}};
+  return SerialiseTree(tree, TreeForm::kNarrow, out, error);
+}
+
+}  // namespace
+
+const FixtureVoice* FindFixtureVoice(const std::string& language) {
+  for (const FixtureVoice& v : kVoices) {
+    if (language == v.language) return &v;
+  }
+  return nullptr;
+}
+
+bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEntry>* entries, std::string* error) {
+  const FixtureVoice* voice = FindFixtureVoice(language);
+  const LangProfile* profile = FindLangProfile(language);
+  if (voice == nullptr || profile == nullptr) {
+    if (error != nullptr) *error = "unknown language '" + language + "' (give ire, ste or cfr)";
+    return false;
+  }
+  entries->clear();
+  std::vector<uint8_t> bytes;
+  if (!DbBuildDateFile("kxdb fixture " + language + "\n", &bytes, error)) return false;
+  entries->push_back({"db_build.date", bytes});
+
+  const std::string tagger = "data-common/dict-" + language + "/";
+  if (!FixtureTaggerFiles(tagger, language, {}, entries, error)) return false;
+  if (!Leaf({0}, &bytes, error)) return false;
+  entries->push_back({tagger + language + "bi.tree3", bytes});
+
+  SpeakerDescription speaker = MakeSyntheticSpeaker(*profile, {});
+  speaker.speakerFolder = voice->speakerFolder;
+  SpeakerWriteResult written;
+  if (!WriteSpeakerDatabase(*profile, speaker, {}, &written, error)) return false;
+  entries->insert(entries->end(), written.entries.begin(), written.entries.end());
+
+  // Prosody trees: pitch classes and F0 vectors (Hz) alternate; durations
+  // in samples, longer for a phone at the end of a phrase (feature 0 high).
+  const std::string trees = std::string("data-") + voice->speakerFolder + "/P22/ttsdata/tree3/";
+  for (int i = 0; i < 8; ++i) {
+    bool ok = i % 2 == 0 ? Leaf({1}, &bytes, error) : Leaf({130, 120, 110}, &bytes, error);
+    if (!ok) return false;
+    entries->push_back({trees + "pitch/" + kPitchTrees[i] + ".tree3", bytes});
+  }
+  for (const std::string& name : DurationTrees(language)) {
+    if (!Split(0, 1600, 2400, &bytes, error)) return false;
+    entries->push_back({trees + "duration/" + name + ".tree3", bytes});
+  }
+  return true;
+}
+
+bool WriteFixtureDatabase(const std::string& folder, const std::string& language, std::string* error) {
+  std::vector<ContainerEntry> entries;
+  if (!FixtureDatabaseEntries(language, &entries, error)) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  if (!WriteContainer(base + kDefaultContainerName, entries, kDefaultKey, error)) return false;
+  // The default user dictionary is a plain file in the database folder.
+  const std::vector<UserDictRow> rows = {
+      {"kx", "kay ex", "A"},
+      {"TTS", "text to speech", "T"},
+  };
+  return WriteUserDict(base + "userdict_" + language + ".csv", rows, false, 0, error);
+}
+
+int FixtureCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
+  std::string folder;
+  std::string language = "ire";
+  for (size_t i = 0; i < operands.size(); ++i) {
+    if (operands[i] == "--lang" && i + 1 < operands.size()) {
+      language = operands[++i];
+    } else if (operands[i].rfind("--", 0) == 0 || !folder.empty()) {
+      err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr]\n";
+      return 2;
+    } else {
+      folder = operands[i];
+    }
+  }
+  if (folder.empty()) {
+    err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr]\n";
+    return 2;
+  }
+  std::string error;
+  if (!WriteFixtureDatabase(folder, language, &error)) {
+    err << "kxdb: " << error << "\n";
+    return 1;
+  }
+  out << "wrote " << folder << "/" << kDefaultContainerName << "\n";
+  return 0;
+}
+
+}  // namespace kxdb
