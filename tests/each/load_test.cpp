@@ -19,6 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Building the speaker encodes its audio: done once for all tests.
+const std::vector<kxdb::ContainerEntry>& FixtureEntries() {
+  static const std::vector<kxdb::ContainerEntry> entries = [] {
+    std::vector<kxdb::ContainerEntry> e;
+    std::string error;
+    if (!kxdb::FixtureDatabaseEntries(kLangCode, &e, &error)) ADD_FAILURE() << error;
+    return e;
+  }();
+  return entries;
+}
+
 class LoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,7 +38,7 @@ class LoadTest : public ::testing::Test {
     fs::remove_all(dir_);
     folder_ = dir_.string() + "/";
     std::string error;
-    ASSERT_TRUE(kxdb::WriteFixtureDatabase(folder_, kLangCode, &error)) << error;
+    ASSERT_TRUE(kxdb::WriteFixtureDatabase(folder_, kLangCode, &error, &FixtureEntries())) << error;
   }
   void TearDown() override {
     for (int32_t slot = 0; slot < kSpeakerSlots; ++slot) KX_FN(KX_UNLOADTTS)(slot);
@@ -38,9 +49,8 @@ class LoadTest : public ::testing::Test {
   }
   // Rewrites the container with one entry replaced (or dropped when empty).
   void Replace(const std::string& baseName, const std::vector<uint8_t>& bytes, bool drop = false) {
-    std::vector<kxdb::ContainerEntry> entries;
+    std::vector<kxdb::ContainerEntry> entries = FixtureEntries();
     std::string error;
-    ASSERT_TRUE(kxdb::FixtureDatabaseEntries(kLangCode, &entries, &error)) << error;
     std::vector<kxdb::ContainerEntry> out;
     bool seen = false;
     for (auto& e : entries) {

@@ -90,9 +90,11 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
   return true;
 }
 
-bool WriteFixtureDatabase(const std::string& folder, const std::string& language, std::string* error) {
-  std::vector<ContainerEntry> entries;
-  if (!FixtureDatabaseEntries(language, &entries, error)) return false;
+bool WriteFixtureDatabase(const std::string& folder, const std::string& language, std::string* error,
+                          const std::vector<ContainerEntry>* given) {
+  std::vector<ContainerEntry> built;
+  if (given == nullptr && !FixtureDatabaseEntries(language, &built, error)) return false;
+  const std::vector<ContainerEntry>& entries = given != nullptr ? *given : built;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";

@@ -21,8 +21,10 @@ const FixtureVoice* FindFixtureVoice(const std::string& language);
 
 // The container entries of the fixture database.
 bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEntry>* entries, std::string* error);
-// Writes the container and the default user dictionary into folder.
-bool WriteFixtureDatabase(const std::string& folder, const std::string& language, std::string* error);
+// Writes the container and the default user dictionary into folder; with
+// `entries` (from FixtureDatabaseEntries) the speaker is not built again.
+bool WriteFixtureDatabase(const std::string& folder, const std::string& language, std::string* error,
+                          const std::vector<ContainerEntry>* entries = nullptr);
 
 // kxdb fixture FOLDER [--lang ire|ste|cfr]
 int FixtureCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
