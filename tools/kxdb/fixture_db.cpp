@@ -100,10 +100,13 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
   const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   if (!WriteContainer(base + kDefaultContainerName, entries, kDefaultKey, error)) return false;
   // The default user dictionary is a plain file in the database folder.
-  const std::vector<UserDictRow> rows = {
-      {"kx", "kay ex", "A"},
-      {"TTS", "text to speech", "T"},
-  };
+  std::vector<UserDictRow> rows(2);
+  rows[0].source = "kx";
+  rows[0].target = "kay ex";
+  rows[0].type = "A";
+  rows[1].source = "TTS";
+  rows[1].target = "text to speech";
+  rows[1].type = "T";
   return WriteUserDict(base + "userdict_" + language + ".csv", rows, false, 0, error);
 }
 

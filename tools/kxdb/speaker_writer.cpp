@@ -1287,6 +1287,7 @@ bool WriteSpeakerDatabase(const LangProfile& profile, const SpeakerDescription& 
     result->minSnrDb = std::min(result->minSnrDb, u.snrDb);
     if (u.voiced) result->minVoicedSnrDb = std::min(result->minVoicedSnrDb, u.snrDb);
   }
+  if (result->minVoicedSnrDb == std::numeric_limits<double>::max()) result->minVoicedSnrDb = 0;
   return true;
 }
 

@@ -7,23 +7,30 @@
 // a disagreement between writer and reader shows up in the tests instead of
 // being shared silently.
 //
-// Units of the written values (the same units as the duration and F0 tree
-// leaves the tool writes):
+// Units of the written values. The duration and F0 trees of a voice must
+// predict in the same units, since unit selection compares their leaves with
+// these columns:
 //   - Durations are counted in samples at 22050 Hz. A unit's duration code is
 //     its labelled phone duration in samples divided by 50, rounded half up
 //     (remainder 25 or more rounds up) and limited to 255, exactly as the
 //     engine turns a predicted duration into a target code. One code step is
 //     50 samples (about 2.3 ms); code 255 is 12750 samples (about 0.58 s).
-//   - Pitch values are F0 in Hz, rounded, limited to 1-255 for a voiced
-//     boundary; 0 marks an unvoiced or silent boundary.
-//   - Join values are the boundary's energy in dB (10 log10 of the mean
-//     square of 16-bit samples over 256 samples centred on the boundary),
-//     rounded and limited to 0-255.
+//   - Pitch values are F0 in Hz (22050 / the boundary's pitch period),
+//     rounded and limited to 1-255 for a voiced boundary; 0 marks an unvoiced
+//     or silent boundary.
+//   - The three boundaries of a unit are its first period (shared with the
+//     unit before it in the recording), its middle period (shared by its two
+//     halves) and its last period (shared with the unit after it); features
+//     are measured around the centre of that period, so a unit and its
+//     recorded neighbour carry the same values at their common boundary.
+//   - Join values are the boundary's energy in dB (10 log10 of 1 + the mean
+//     square of the 16-bit samples over 256 samples), rounded and limited to
+//     0-255.
 //   - Spectral codes: low 14 bits the nearest entry of a cepstral codebook
-//     (12 real-cepstrum coefficients of a 512-sample Hann window centred on
-//     the boundary); top 2 bits the spectral class 0 voiced, 1 unvoiced,
-//     2 silent. "cepdist.tbl" holds 10000 x the Euclidean distance between
-//     codebook entries.
+//     (12 real-cepstrum coefficients of a 512-sample Hann window; k-means over
+//     all boundaries of the speaker, 64 entries by default); top 2 bits the
+//     spectral class 0 voiced, 1 unvoiced, 2 silent (below 30 dB).
+//     "cepdist.tbl" holds 10000 x the Euclidean distance between entries.
 //   - Pitch periods in ".upm" are bytes in steps of 4 samples; every pitch
 //     mark the writer uses lies on a multiple of 4 samples, so the periods add
 //     up to the unit lengths exactly.

@@ -1,6 +1,7 @@
 // The synthetic test speaker, the reader of labelled recording folders, and
 // the two kxdb commands that write a speaker container from them.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -152,11 +153,13 @@ void SynthesiseRecording(const LangProfile& p, int32_t index, SpeakerRecording* 
       double w = static_cast<double>(s - a) / len;
       double v = 0;
       if (!amp.empty()) {
-        int64_t phase = static_cast<int64_t>(s - a) * kTable / len;
+        const uint32_t phase = static_cast<uint32_t>((s - a) * kTable / len);
+        uint32_t at = 0;
         for (size_t h = 0; h < amp.size(); ++h) {
+          at += phase;
           double target = h < nextAmp.size() ? nextAmp[h] : 0.0;
           double level = (1.0 - w) * amp[h] + w * target;
-          v += level * cosTable[static_cast<size_t>((static_cast<int64_t>(h + 1) * phase) % kTable)];
+          v += level * cosTable[at & (kTable - 1)];
         }
       }
       double raw = noise.Next();
@@ -473,7 +476,8 @@ bool ReadLabelledFolder(const LangProfile& profile, const std::string& folder, S
     MarkAllWordStress(profile, &rec.phones);
     std::vector<int32_t> voiced;
     std::vector<std::string> pmLines;
-    if (fs::exists(base.string() + ".pm") && ReadLines(base.string() + ".pm", &pmLines, error)) {
+    std::string pmError;
+    if (fs::exists(base.string() + ".pm") && ReadLines(base.string() + ".pm", &pmLines, &pmError)) {
       for (const std::string& l : pmLines) {
         std::vector<std::string> f = Fields(l);
         double seconds = 0;
