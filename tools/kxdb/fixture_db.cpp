@@ -12,6 +12,14 @@ namespace kxdb {
 
 namespace {
 
+// Joins texts by appending; GCC 12 warns wrongly about "literal" + string.
+template <typename... Parts>
+std::string Cat(const Parts&... parts) {
+  std::string out;
+  (out.append(parts), ...);
+  return out;
+}
+
 constexpr FixtureVoice kVoices[] = {{"ire", "sorrel"}, {"ste", "heath"}, {"cfr", "linnet"}};
 
 const char* const kPitchTrees[] = {"nbt", "nbf", "bt", "bf", "qbt", "qbf", "sbt", "sbf"};
@@ -56,18 +64,18 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
   const FixtureVoice* voice = FindFixtureVoice(language);
   const LangProfile* profile = FindLangProfile(language);
   if (voice == nullptr || profile == nullptr) {
-    if (error != nullptr) *error = "unknown language '" + language + "' (give ire, ste or cfr)";
+    if (error != nullptr) *error = Cat("unknown language '", language, "' (give ire, ste or cfr)");
     return false;
   }
   entries->clear();
   std::vector<uint8_t> bytes;
-  if (!DbBuildDateFile("kxdb fixture " + language + "\n", &bytes, error)) return false;
+  if (!DbBuildDateFile(Cat("kxdb fixture ", language, "\n"), &bytes, error)) return false;
   entries->push_back({"db_build.date", bytes});
 
-  const std::string tagger = "data-common/dict-" + language + "/";
+  const std::string tagger = Cat("data-common/dict-", language, "/");
   if (!FixtureTaggerFiles(tagger, language, {}, entries, error)) return false;
   if (!Leaf({0}, &bytes, error)) return false;
-  entries->push_back({tagger + language + "bi.tree3", bytes});
+  entries->push_back({Cat(tagger, language, "bi.tree3"), bytes});
 
   SpeakerDescription speaker = MakeSyntheticSpeaker(*profile, {});
   speaker.speakerFolder = voice->speakerFolder;
@@ -77,15 +85,15 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
 
   // Prosody trees: pitch classes and F0 vectors (Hz) alternate; durations
   // in samples, longer for a phone at the end of a phrase (feature 0 high).
-  const std::string trees = std::string("data-") + voice->speakerFolder + "/P22/ttsdata/tree3/";
+  const std::string trees = Cat("data-", voice->speakerFolder, "/P22/ttsdata/tree3/");
   for (int i = 0; i < 8; ++i) {
     bool ok = i % 2 == 0 ? Leaf({1}, &bytes, error) : Leaf({130, 120, 110}, &bytes, error);
     if (!ok) return false;
-    entries->push_back({trees + "pitch/" + kPitchTrees[i] + ".tree3", bytes});
+    entries->push_back({Cat(trees, "pitch/", kPitchTrees[i], ".tree3"), bytes});
   }
   for (const std::string& name : DurationTrees(language)) {
     if (!Split(0, 1600, 2400, &bytes, error)) return false;
-    entries->push_back({trees + "duration/" + name + ".tree3", bytes});
+    entries->push_back({Cat(trees, "duration/", name, ".tree3"), bytes});
   }
   return true;
 }
@@ -97,7 +105,7 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
   const std::vector<ContainerEntry>& entries = given != nullptr ? *given : built;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  const std::string base = folder.empty() || folder.back() == '/' ? folder : Cat(folder, "/");
   if (!WriteContainer(base + kDefaultContainerName, entries, kDefaultKey, error)) return false;
   // The default user dictionary is a plain file in the database folder.
   std::vector<UserDictRow> rows(2);
@@ -107,7 +115,7 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
   rows[1].source = "TTS";
   rows[1].target = "text to speech";
   rows[1].type = "T";
-  return WriteUserDict(base + "userdict_" + language + ".csv", rows, false, 0, error);
+  return WriteUserDict(Cat(base, "userdict_", language, ".csv"), rows, false, 0, error);
 }
 
 int FixtureCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
