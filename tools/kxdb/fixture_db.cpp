@@ -108,13 +108,10 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
   const std::string base = folder.empty() || folder.back() == '/' ? folder : Cat(folder, "/");
   if (!WriteContainer(base + kDefaultContainerName, entries, kDefaultKey, error)) return false;
   // The default user dictionary is a plain file in the database folder.
-  std::vector<UserDictRow> rows(2);
-  rows[0].source = "kx";
-  rows[0].target = "kay ex";
-  rows[0].type = "A";
-  rows[1].source = "TTS";
-  rows[1].target = "text to speech";
-  rows[1].type = "T";
+  const std::vector<UserDictRow> rows = {
+      {"kx", "kay ex", "A", false, "", 0},
+      {"TTS", "text to speech", "T", false, "", 0},
+  };
   return WriteUserDict(Cat(base, "userdict_", language, ".csv"), rows, false, 0, error);
 }
 
