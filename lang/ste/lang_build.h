@@ -114,3 +114,10 @@ inline constexpr bool kUnitClassKeyMapsPhone = true;
 using UnitClassSize = int32_t;
 // "ENG" is a class keyword of "dblist.idx" (code 9).
 inline constexpr bool kClassKeywordHasEng = true;
+
+// ---- Phone property tables of the prosody stages ---------------------------
+// PhoneIdentity (the phone without its stress digit, 0-43), PhoneStressLevel,
+// PhoneVowelFlag and PhoneDurationClass (the duration tree slot, 0 to
+// kDurationTreeCount - 1 for every code); lang_common.h declares them,
+// kPhoneCodeTableSize entries each.
+inline constexpr int32_t kPhoneIdentityCount = 44;

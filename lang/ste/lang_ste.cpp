@@ -289,3 +289,54 @@ const uint8_t PhoneFeatureFlag[kPhoneCodeTableSize] = {
     /*  64 */ 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0,
     // 80-255: 0
 };
+
+// ---- Phone property tables of the prosody stages ---------------------------
+// Read by syllabification, duration and F0 prediction and the context cost.
+// One entry per code byte; the codes of no phone hold 0.
+
+// The phone without its stress digit, 0-43 in the order of the base names
+// "" A AA AH AI AU AX AXR B CH D DH EE EH EN ER F G H IH II J JH K L M N NG
+// OH OO OOH OY P R S SH T TH V W X YH Z ZH: a vowel's three codes share one.
+const uint8_t PhoneIdentity[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5,
+    /*  16 */ 6, 6, 6, 7, 7, 7, 8, 9, 10, 11, 12, 12, 12, 13, 13, 13,
+    /*  32 */ 14, 15, 15, 15, 16, 17, 18, 19, 19, 19, 20, 20, 20, 21, 22, 23,
+    /*  48 */ 24, 25, 26, 27, 28, 28, 28, 29, 29, 29, 30, 30, 30, 31, 31, 31,
+    /*  64 */ 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 41, 41, 42, 43, 0, 0,
+    // 80-255: 0
+};
+
+// Stress digit of a vowel (0, 1 or 2); 0 for consonants, EN and codes of no
+// phone.
+const uint8_t PhoneStressLevel[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
+    /*  16 */ 0, 1, 2, 0, 1, 2, 0, 0, 0, 0, 0, 1, 2, 0, 1, 2,
+    /*  32 */ 0, 0, 1, 2, 0, 0, 0, 0, 1, 2, 0, 1, 2, 0, 0, 0,
+    /*  48 */ 0, 0, 0, 0, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
+    /*  64 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0,
+    // 80-255: 0
+};
+
+// 1 for the vowels (EN and YH0-YH2 included), as PhoneVowelFlags.
+const uint8_t PhoneVowelFlag[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    /*  16 */ 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1,
+    /*  32 */ 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0,
+    /*  48 */ 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    /*  64 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0,
+    // 80-255: 0
+};
+
+// Duration class, which is also the duration tree slot: 0 short vowel,
+// 1 long vowel, 2 diphthong, 3 schwa, 4 stop, 5 fricative, 6 affricate,
+// 7 nasal (L included), 8 approximant. Every code has a tree: code 0 and the
+// codes of no phone (the pause and boundary units included) take the short
+// vowel tree.
+const uint8_t PhoneDurationClass[kPhoneCodeTableSize] = {
+    /*   0 */ 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 2, 2, 2, 2, 2, 2,
+    /*  16 */ 3, 3, 3, 0, 0, 0, 4, 6, 4, 5, 1, 1, 1, 0, 0, 0,
+    /*  32 */ 0, 1, 1, 1, 5, 4, 5, 0, 0, 0, 1, 1, 1, 8, 6, 4,
+    /*  48 */ 7, 7, 7, 7, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+    /*  64 */ 4, 8, 5, 5, 4, 5, 5, 8, 5, 0, 0, 0, 5, 5, 0, 0,
+    // 80-255: 0
+};

@@ -232,4 +232,98 @@ TEST(ScottishPhoneCodes, WordOf64PhonesIsKeptWhole) {
   }
 }
 
+// The stressless phone of a name: the name without its stress digit.
+std::string BaseName(const std::string& name) {
+  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) return name.substr(0, name.size() - 1);
+  return name;
+}
+
+TEST(ScottishPhoneProperties, IdentityMergesStressForms) {
+  struct Case { const char* names; int identity; } cases[] = {
+      {"A0 A1 A2", 1},   {"AI0 AI1 AI2", 4}, {"AXR0 AXR1 AXR2", 7}, {"EN", 14},  {"H", 18},
+      {"J", 21},         {"OOH0 OOH1 OOH2", 30}, {"X", 40},        {"YH0 YH1 YH2", 41}, {"ZH", 43},
+  };
+  for (const Case& c : cases)
+    for (uint8_t code : Phones(c.names))
+      if (code != 0) {
+        EXPECT_EQ(PhoneIdentity[code], c.identity) << PhoneTable[code];
+      }
+
+  // Two phones share an identity exactly when their names differ only in the
+  // stress digit; the identities 1-43 are all used and stay below the count.
+  std::vector<std::string> baseOf(kPhoneIdentityCount);
+  for (int code = 1; code < kPhoneCount; ++code) {
+    int identity = PhoneIdentity[code];
+    ASSERT_GE(identity, 1) << code;
+    ASSERT_LT(identity, kPhoneIdentityCount) << code;
+    std::string base = BaseName(PhoneTable[code]);
+    if (baseOf[identity].empty()) baseOf[identity] = base;
+    EXPECT_EQ(baseOf[identity], base) << PhoneTable[code];
+  }
+  for (int identity = 1; identity < kPhoneIdentityCount; ++identity) {
+    EXPECT_FALSE(baseOf[identity].empty()) << identity;
+    if (identity > 1) {
+      EXPECT_LT(baseOf[identity - 1], baseOf[identity]);
+    }
+  }
+  for (int code = kPhoneCount; code < kPhoneCodeTableSize; ++code) EXPECT_EQ(PhoneIdentity[code], 0) << code;
+  EXPECT_EQ(PhoneIdentity[0], 0);
+}
+
+TEST(ScottishPhoneProperties, StressLevelIsTheDigitAndVowelFlagFollowsFlags) {
+  struct Case { const char* names; int levels[3]; } cases[] = {
+      {"AA0 AA1 AA2", {0, 1, 2}}, {"OY0 OY1 OY2", {0, 1, 2}}, {"YH0 YH1 YH2", {0, 1, 2}},
+      {"EN K R", {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> codes = Phones(c.names);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PhoneStressLevel[codes[i]], c.levels[i]) << PhoneTable[codes[i]];
+  }
+  for (int code = 0; code < kPhoneCodeTableSize; ++code) {
+    std::string name = code < kPhoneCount ? PhoneTable[code] : "";
+    int digit = name != BaseName(name) ? name.back() - '0' : 0;
+    EXPECT_EQ(PhoneStressLevel[code], digit) << code;
+    EXPECT_EQ(PhoneVowelFlag[code], PhoneVowelFlags[code]) << code;
+  }
+}
+
+TEST(ScottishPhoneProperties, DurationClassPicksTheTree) {
+  struct Case { const char* names; int durationClass; } cases[] = {
+      {"A0 AH1 AXR2 EH0 EN IH1 OH2 YH0", 0}, {"AA1 EE0 ER2 II1 OO0 OOH2", 1}, {"AI0 AU1 OY2", 2},
+      {"AX0 AX1 AX2", 3}, {"B D G K P T", 4}, {"DH F H S SH TH V X Z ZH", 5}, {"CH JH", 6},
+      {"L M N NG", 7},    {"J R W", 8},
+  };
+  for (const Case& c : cases)
+    for (uint8_t code : Phones(c.names))
+      if (code != 0) {
+        EXPECT_EQ(PhoneDurationClass[code], c.durationClass) << PhoneTable[code];
+      }
+  // No code is left without a tree; the pause and boundary units take the
+  // short vowel tree.
+  for (int code = 0; code < kPhoneCodeTableSize; ++code) EXPECT_LT(PhoneDurationClass[code], kDurationTreeCount) << code;
+  for (int code = kPauseUnitFirst; code <= kPauseUnitLast; ++code) EXPECT_EQ(PhoneDurationClass[code], 0) << code;
+  EXPECT_STREQ(DurationTreeFiles[kDurationTreeSlotByClass[PhoneDurationClass[CodeOf("AX1")]]], "%sduration/vsch.tree2");
+  EXPECT_STREQ(DurationTreeFiles[kDurationTreeSlotByClass[PhoneDurationClass[CodeOf("L")]]], "%sduration/cnas.tree2");
+}
+
+TEST(ScottishPhoneProperties, BroadClassOfUnitContexts) {
+  struct Case { const char* names; int broadClass; } cases[] = {
+      {"A1 EN YH2 OOH0", 1}, {"H J L M N NG R W", 2}, {"B D DH G V Z ZH", 3}, {"CH F JH K P S SH T TH X", 4},
+  };
+  for (const Case& c : cases)
+    for (uint8_t code : Phones(c.names))
+      if (code != 0) {
+        EXPECT_EQ(PhoneBroadClass[code], c.broadClass) << PhoneTable[code];
+      }
+  for (int code = 1; code < kPhoneCount; ++code)
+    EXPECT_EQ(PhoneBroadClass[code] == 1, PhoneVowelFlag[code] == 1) << code;
+  // Units 90, 91 and 93-97 are pauses and boundaries; 92 and the codes of no
+  // phone have no class.
+  for (int code = kPhoneCount; code < kPhoneCodeTableSize; ++code) {
+    bool pause = code >= kPauseUnitFirst && code <= kPauseUnitLast && code != 92;
+    EXPECT_EQ(PhoneBroadClass[code], pause ? 5 : 0) << code;
+  }
+  EXPECT_EQ(PhoneBroadClass[0], 0);
+}
+
 }  // namespace
