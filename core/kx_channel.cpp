@@ -34,6 +34,7 @@ void Channel_ReleaseParts(TIB_variable* c) {
     Mem_Free(c->markupItems->items);
     Mem_Free(c->markupItems);
   }
+  WaveChannel_Release(&c->wave);
   KX_FN(KX_FreeSyncInfo_New)(c->syncNew);
   if (c->opusDecoder != nullptr) opus_decoder_destroy(c->opusDecoder);
   Mem_Free(c->outputBuffer);
@@ -143,6 +144,21 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     for (int32_t i = 0; i < kStageNodeCount; ++i) c->stageNodes[i]->next = c->stageNodes[(i + 1) % kStageNodeCount];
     c->outputBuffer = static_cast<uint8_t*>(Mem_Alloc(kOutputBufferBytes));
     ok = c->outputBuffer != nullptr;
+  }
+  if (ok) {
+    // The back end's records of this channel, linked to each other.
+    c->sentence = &c->sentenceRecord;
+    Sentence_LinkValueArrays(c->sentence, c->wordValues);
+    c->select.sentence = c->sentence;
+    c->select.search = &c->search;
+    c->wave.channel = c;
+    c->wave.sentence = c->sentence;
+    c->wave.select = &c->select;
+    const TIB_fixed* speaker = FixedLoaded[slot < kSpeakerSlots ? slot : 0] ? Engine_Speaker(slot) : nullptr;
+    if (speaker != nullptr) {
+      c->wave.selectSpeaker = &speaker->select;
+      ok = WaveChannel_Init(&c->wave, speaker->waveLimits) == 1;
+    }
   }
   if (!ok) {
     // Every failure gives the slot back.

@@ -14,7 +14,11 @@
 #include "kx_tts.h"
 #include "lang_build.h"
 
+#include "backend/sentence.h"
 #include "backend/unit_db.h"
+#include "backend/unit_search.h"
+#include "backend/unit_targets.h"
+#include "backend/wave.h"
 #include "core/kx_hashdict.h"
 
 struct DecisionTree;
@@ -85,6 +89,8 @@ enum SpeakerPath : int32_t {
 
 struct TIB_fixed {
   UnitDatabase unitDb;      // unit tables, distance tables and unit files
+  UnitSelectSpeaker select; // what unit selection derives once per speaker
+  WaveLimits waveLimits;    // longest unit and its packets, measured at load
   DecisionTree* prosodyTrees;  // pitch then duration trees of the build
   int32_t prosodyTreeCount;
   char paths[kSpeakerPathCount][kPathBytes];
@@ -172,6 +178,12 @@ struct TIB_variable {
   uint8_t commaContinuation;
   uint8_t previousCommaContinuation;
   OpusDecoder* opusDecoder;
+  // The back end's per-channel records.
+  SentenceRecord* sentence;  // points at sentenceRecord
+  SentenceRecord sentenceRecord;
+  UnitSelectChannel select;
+  UnitSearchWork search;
+  WaveChannel wave;
 };
 
 // Process-wide state.

@@ -148,6 +148,12 @@ int32_t load_FixedDB(TIB_fixed* block, int16_t* error, int32_t, int32_t progress
   Load_ProgressHook(1, progress, 80);
   Trace_TestOn("load_FixedDB[ load_main_db ]");
   if (load_main_db(&block->unitDb, block->paths[kPathAudio], block->paths[kPathPitchMarks], error) < 0) return -1;
+  // Derived once per speaker: the classes' context keys and the longest unit.
+  UnitSelect_PrepareSpeaker(&block->select, &block->unitDb);
+  if (Wave_MeasureUnits(block->unitDb, &block->waveLimits) != 1) {
+    if (error != nullptr) *error = KX_LOAD_UNIT_DATA;
+    return -1;
+  }
   Load_ProgressHook(1, progress, 100);
   Trace_TestOn("test on[fixed last]");
   block->dataSize = DbSizeTally.total;
@@ -157,6 +163,7 @@ int32_t load_FixedDB(TIB_fixed* block, int16_t* error, int32_t, int32_t progress
 void FixedDB_Release(TIB_fixed* block) {
   if (block == nullptr) return;
   ProsodyTreeSet_Free(block);
+  UnitSelect_FreeSpeaker(&block->select);
   UnitDatabase_Unload(&block->unitDb, HistoryMode == 1 ? block->paths[kPathIndex] : nullptr);
 }
 

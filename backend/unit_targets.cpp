@@ -1,0 +1,482 @@
+#include "backend/unit_targets.h"
+
+#include <cstring>
+
+#include "backend/unit_search.h"
+
+#include "core/kx_mem.h"
+#include "core/kx_sort.h"
+
+namespace {
+
+// Phrase type of every phrase but the sentence's last.
+constexpr uint8_t kInnerPhraseType = 5;
+
+bool TargetValid(const UnitSelectChannel* channel, int32_t target) {
+  return channel != nullptr && channel->sentence != nullptr && target >= 0 && target < kUnitSelectMaxTargets &&
+         channel->targets[target].word < kSentenceMaxWords && channel->targets[target].phone < kSentencePhonesPerWord;
+}
+
+bool SpeakerValid(const UnitSelectSpeaker* speaker) { return speaker != nullptr && speaker->db != nullptr; }
+
+int64_t ClassSize(const UnitSelectSpeaker* speaker, int32_t cls) {
+  const UnitClassTable& classes = speaker->db->classes;
+  if (cls < 0 || cls >= classes.count || classes.sizes == nullptr) return 0;
+  return classes.sizes[cls];
+}
+
+// Ascending, repeats dropped; the new count.
+int16_t SortUnique(int32_t* classes, int32_t count) {
+  if (count <= 0) return 0;
+  IntroSort_Ints(count, classes);
+  int32_t kept = 1;
+  for (int32_t i = 1; i < count; ++i) {
+    if (classes[i] != classes[kept - 1]) classes[kept++] = classes[i];
+  }
+  return static_cast<int16_t>(kept);
+}
+
+bool Contains(const int32_t* list, int32_t count, int32_t value) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (list[i] == value) return true;
+  }
+  return false;
+}
+
+int32_t WeightedMismatch(const uint8_t* a, const uint8_t* b, const int32_t* weights, int32_t bytes) {
+  int32_t cost = 0;
+  for (int32_t i = 0; i < bytes; ++i) {
+    if (a[i] != b[i]) cost += weights[i];
+  }
+  return cost;
+}
+
+int32_t RememberedCount(const UnitSelectChannel* channel) {
+  int32_t n = channel->rememberedCount;
+  if (n < 0) return 0;
+  return n < kRememberedClassMax ? n : kRememberedClassMax;
+}
+
+// Moves each remembered class found in the class list under construction to
+// the position of its rank among the remembered classes.
+void PromoteRemembered(UnitSelectChannel* channel) {
+  const int32_t remembered = RememberedCount(channel);
+  const int32_t count = channel->classCount < kClassWorkMax ? channel->classCount : kClassWorkMax;
+  for (int32_t i = 0; i < remembered && i < count; ++i) {
+    for (int32_t p = i; p < count; ++p) {
+      if (channel->classList[p] == channel->rememberedClasses[i]) {
+        const int32_t moved = channel->classList[p];
+        channel->classList[p] = channel->classList[i];
+        channel->classList[i] = moved;
+        break;
+      }
+    }
+  }
+}
+
+// The narrowing shared by both rankers: the range unchanged when it is small
+// enough, else the cheapest classes under both limits.
+int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const UnitRecord& record, int32_t contextType,
+                  const int32_t* range, int32_t rangeCount, bool useRemembered, UnitSelectChannel* channel,
+                  const UnitSelectSpeaker* speaker) {
+  if (range == nullptr || rangeCount <= 0 || maxClasses <= 0) return 0;
+  const int32_t count = rangeCount < kRankRangeMax ? rangeCount : kRankRangeMax;
+  if (count <= maxClasses && UnitSelect_ClassUnits(range, count, speaker) <= maxUnits) {
+    std::memmove(out, range, static_cast<size_t>(count) * sizeof(int32_t));
+    return count;
+  }
+
+  UnitClassKey recordKey;
+  UnitClassKey_Make(record, &recordKey);
+  UnitContextKey recordContext;
+  const bool withContext = (contextType == kUnitHalfLeft || contextType == kUnitHalfRight) &&
+                           UnitContextKey_Make(recordKey, &recordContext, contextType) == 1;
+  const UnitClassTable& classes = speaker->db->classes;
+  const UnitContextKey* cached = nullptr;
+  if (withContext && speaker->contextKeys[contextType - 1] != nullptr && speaker->classCount == classes.count) {
+    cached = speaker->contextKeys[contextType - 1];
+  }
+  // Remembered classes, ascending, for a bisection per class.
+  const int32_t remembered = useRemembered ? RememberedCount(channel) : 0;
+  int32_t rememberedSorted[kRememberedClassMax];
+  std::memcpy(rememberedSorted, channel->rememberedClasses, static_cast<size_t>(remembered) * sizeof(int32_t));
+  IntroSort_Ints(remembered, rememberedSorted);
+  auto isRemembered = [&](int32_t cls) {
+    int32_t lo = 0, hi = remembered;
+    while (lo < hi) {
+      const int32_t mid = (lo + hi) / 2;
+      if (rememberedSorted[mid] < cls) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    return lo < remembered && rememberedSorted[lo] == cls;
+  };
+
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t cls = range[i];
+    UnitSelectRankEntry& entry = channel->rankEntries[i];
+    entry.classNumber = cls;
+    if (remembered > 0 && isRemembered(cls)) {
+      entry.cost = 0;
+    } else if (cls < 0 || cls >= classes.count || classes.keys == nullptr) {
+      entry.cost = INT32_MAX;  // never listed: the loader checks the class numbers
+    } else {
+      int32_t cost = WeightedMismatch(recordKey.bytes, classes.keys[cls].bytes, kClassKeyMismatchWeights,
+                                      kUnitClassKeyBytes);
+      if (withContext) {
+        UnitContextKey made;
+        const UnitContextKey* key = cached != nullptr ? &cached[cls] : &made;
+        if (cached == nullptr) UnitContextKey_Make(classes.keys[cls], &made, contextType);
+        cost += WeightedMismatch(recordContext.bytes, key->bytes, kContextKeyMismatchWeights, kUnitContextKeyBytes);
+      }
+      entry.cost = cost;
+    }
+    channel->rankOrder[i] = &entry;
+  }
+  IntroSort_PtrsByKey(count, channel->rankOrder);
+
+  int32_t written = 0;
+  int64_t units = 0;
+  while (written < maxClasses && written < count && units <= maxUnits) {
+    const auto* entry = static_cast<const UnitSelectRankEntry*>(channel->rankOrder[written]);
+    out[written++] = entry->classNumber;
+    units += ClassSize(speaker, entry->classNumber);
+  }
+  return written;
+}
+
+// The phone's record without its kind bits: what an emotion word tries first.
+UnitRecord WithoutKind(const UnitRecord& record) {
+  UnitRecord plain = record;
+  plain.bytes[kUnitKindByte] = static_cast<uint8_t>(plain.bytes[kUnitKindByte] & ~kUnitKindMask);
+  return plain;
+}
+
+int32_t SyllableOf(const SentenceRecord* sentence, const SentenceWord& word, int32_t phone) {
+  int32_t count = 0;
+  const SyllableRecord* syllables = Sentence_WordSyllables(sentence, word, &count);
+  for (int32_t k = 0; syllables != nullptr && k < count; ++k) {
+    int32_t first = 0;
+    const int32_t phones = Sentence_SyllablePhones(word, syllables[k], &first);
+    if (phone >= first && phone < first + phones) return k;
+  }
+  return word.syllableCount;
+}
+
+// The target's class list: the exact-key classes, then the kept classes that
+// are not among them.
+int16_t MergeClassList(TargetCandidates* out, const int32_t* exact, int32_t exactCount, const int32_t* kept,
+                       int32_t keptCount, int32_t limit) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < exactCount && n < limit; ++i) out->classes[n++] = exact[i];
+  for (int32_t i = 0; i < keptCount && n < limit; ++i) {
+    if (!Contains(exact, exactCount, kept[i])) out->classes[n++] = kept[i];
+  }
+  out->classCount = static_cast<int16_t>(n);
+  out->exactClassCount = static_cast<int16_t>(exactCount < n ? exactCount : n);
+  out->unitCount = 0;
+  return out->classCount;
+}
+
+// Step 5 of target building: narrows the classes found for a whole target
+// and gives the target its class list; true when they hold enough units.
+bool AcceptWholeTarget(int32_t target, const UnitRecord& record, UnitSelectChannel* channel,
+                       const UnitSelectSpeaker* speaker) {
+  if (channel->classCount <= 0) return false;
+  channel->classCount = SortUnique(channel->classList, channel->classCount);
+  const int32_t kept = UnitSelect_RankKeyClasses(kClassesPerTarget, kRankUnitLimit, channel->keptClasses, record,
+                                                 channel, speaker);
+  std::memcpy(channel->classList, channel->keptClasses, static_cast<size_t>(kept) * sizeof(int32_t));
+  channel->classCount = static_cast<int16_t>(kept);
+  channel->exactCount = SortUnique(channel->exactClasses, channel->exactCount);
+
+  TargetCandidates& candidates = channel->candidates[target];
+  const int32_t exact = channel->exactCount;
+  if (exact < kept) {
+    MergeClassList(&candidates, channel->exactClasses, exact, channel->keptClasses, kept, kTargetClassListMax);
+  } else {
+    MergeClassList(&candidates, channel->exactClasses, exact, nullptr, 0, kept);
+  }
+  if (candidates.classCount == 0) return false;
+  return UnitSelect_ClassUnits(candidates.classes, candidates.classCount, speaker) >= kWholeTargetMinUnits;
+}
+
+}  // namespace
+
+// ---- Speaker tables -----------------------------------------------------------------
+
+int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db) {
+  if (speaker == nullptr) return 0;
+  UnitSelect_FreeSpeaker(speaker);
+  speaker->db = db;
+  if (db == nullptr || db->classes.count <= 0 || db->classes.keys == nullptr) return 0;
+  const int32_t count = db->classes.count;
+  if (count > kMemMaxRequest / static_cast<int64_t>(sizeof(UnitContextKey))) return 0;
+  for (int32_t side = 0; side < 2; ++side) {
+    auto* keys = static_cast<UnitContextKey*>(Mem_Alloc(count * static_cast<int32_t>(sizeof(UnitContextKey))));
+    if (keys == nullptr) {
+      UnitSelect_FreeSpeaker(speaker);
+      speaker->db = db;
+      return 0;
+    }
+    for (int32_t c = 0; c < count; ++c) UnitContextKey_Make(db->classes.keys[c], &keys[c], side + 1);
+    speaker->contextKeys[side] = keys;
+  }
+  speaker->classCount = count;
+  return 1;
+}
+
+void UnitSelect_FreeSpeaker(UnitSelectSpeaker* speaker) {
+  if (speaker == nullptr) return;
+  for (UnitContextKey*& keys : speaker->contextKeys) {
+    Mem_Free(keys);
+    keys = nullptr;
+  }
+  speaker->classCount = 0;
+  speaker->db = nullptr;
+}
+
+// ---- Constants as functions -------------------------------------------------------------
+
+uint8_t UnitSelect_BoundaryPhone(int32_t strength) {
+  // The boundary units sit at the same offsets from the first pause unit in
+  // every build: "send" +0, "IP" +1, "qend" +4, "AP" +7.
+  switch (strength) {
+    case 3: return static_cast<uint8_t>(kPauseUnitFirst + 7);
+    case 4: return static_cast<uint8_t>(kPauseUnitFirst + 1);
+    case 5: return static_cast<uint8_t>(kPauseUnitFirst + 0);
+    case 6: return static_cast<uint8_t>(kPauseUnitFirst + 4);
+    default: return 0;
+  }
+}
+
+uint8_t UnitSelect_AlternativePhone(uint8_t phone) {
+  // By name: "XY2" has the alternative "XY1" when the build has that phone.
+  if (phone < 1 || phone >= kPhoneCount || phone >= kPhoneTableSize || PhoneVowelFlags[phone] == 0) return 0;
+  const char* name = PhoneTable[phone];
+  const size_t length = std::strlen(name);
+  if (length < 2 || name[length - 1] != '2') return 0;
+  auto isStressOne = [&](int32_t code) {
+    const char* other = PhoneTable[code];
+    return std::strlen(other) == length && std::strncmp(other, name, length - 1) == 0 && other[length - 1] == '1';
+  };
+  if (isStressOne(phone - 1)) return static_cast<uint8_t>(phone - 1);  // the usual order: X0 X1 X2
+  for (int32_t code = 1; code < kPhoneCount && code < kPhoneTableSize; ++code) {
+    if (isStressOne(code)) return static_cast<uint8_t>(code);
+  }
+  return 0;
+}
+
+// ---- Helpers -------------------------------------------------------------------------------
+
+int32_t UnitSelect_MagnitudeClass(int64_t value) {
+  if (value <= (int64_t{1} << 15)) return 0;
+  for (int32_t k = 1; k <= 15; ++k) {
+    if (value <= (int64_t{1} << (15 + k))) return k;
+  }
+  return 16;
+}
+
+uint8_t UnitSelect_DurationCode(int32_t duration) {
+  if (duration <= 0) return 0;
+  int32_t code = duration / 50;
+  if (duration % 50 >= 25) ++code;
+  return static_cast<uint8_t>(code > 255 ? 255 : code);
+}
+
+const UnitRecord* UnitSelect_TargetRecord(const UnitSelectChannel* channel, int32_t target) {
+  if (!TargetValid(channel, target)) return nullptr;
+  const UnitTarget& t = channel->targets[target];
+  return &channel->sentence->words[t.word].targets[t.phone];
+}
+
+int64_t UnitSelect_ClassUnits(const int32_t* classes, int32_t count, const UnitSelectSpeaker* speaker) {
+  if (classes == nullptr || !SpeakerValid(speaker)) return 0;
+  int64_t units = 0;
+  for (int32_t i = 0; i < count; ++i) units += ClassSize(speaker, classes[i]);
+  return units;
+}
+
+// ---- Ranking ---------------------------------------------------------------------------------
+
+int32_t UnitSelect_RankClasses(int32_t maxClasses, int32_t maxUnits, int32_t* out, const UnitRecord& record,
+                               int32_t contextType, const int32_t* range, int32_t rangeCount,
+                               UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
+  if (channel == nullptr || out == nullptr || !SpeakerValid(speaker)) return 0;
+  const bool remembered = RememberedCount(channel) > 0;
+  if (remembered) PromoteRemembered(channel);
+  return RankRange(maxClasses, maxUnits, out, record, contextType, range, rangeCount, remembered, channel, speaker);
+}
+
+int32_t UnitSelect_RankKeyClasses(int32_t maxClasses, int32_t maxUnits, int32_t* out, const UnitRecord& record,
+                                  UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
+  if (channel == nullptr || out == nullptr || !SpeakerValid(speaker)) return 0;
+  return RankRange(maxClasses, maxUnits, out, record, 0, channel->classList, channel->classCount, false, channel,
+                   speaker);
+}
+
+// ---- Class look-ups --------------------------------------------------------------------------
+
+int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, int32_t target,
+                                  UnitSelectChannel* channel, const UnitSelectSpeaker* speaker, int32_t mode) {
+  if (!TargetValid(channel, target) || !SpeakerValid(speaker)) return 0;
+  if (position < 0 || position > kClassWorkMax - kClassesPerContextLookup) return 0;
+  const int32_t type = channel->targets[target].halfMode;
+  if (type != kUnitHalfLeft && type != kUnitHalfRight) return 0;
+  const UnitDatabase& db = *speaker->db;
+
+  ContextKeyRange range{};
+  int32_t n = kUnitContextKeyBytes;
+  range.matchLength = static_cast<uint8_t>(n);
+  while (UnitContextKey_Lookup(&range, record, type, db) == 0) {
+    // The first attempt of a target may shorten to nothing; a retry stops at
+    // five bytes.
+    if (mode == 1 ? n == 0 : n <= 5) return 0;
+    --n;
+    range.matchLength = static_cast<uint8_t>(n);
+  }
+  int32_t* out = &channel->classList[position];
+  for (;;) {
+    const int32_t kept = UnitSelect_RankClasses(kClassesPerContextLookup, kRankUnitLimit, out, record, type,
+                                                range.first, range.count, channel, speaker);
+    if (UnitSelect_ClassUnits(out, kept, speaker) >= kContextMinUnits) return kept;
+    if (n == 0 || (mode != 1 && n < 6)) return kept;
+    --n;
+    range.matchLength = static_cast<uint8_t>(n);
+    if (UnitContextKey_Lookup(&range, record, type, db) == 0) return kept;
+  }
+}
+
+int32_t UnitSelect_AddKeyClasses(const UnitRecord& record, int32_t target, UnitSelectChannel* channel,
+                                 const UnitSelectSpeaker* speaker, int32_t mode) {
+  if (!TargetValid(channel, target) || !SpeakerValid(speaker)) return 0;
+  if (channel->targets[target].halfMode != kUnitHalfWhole) {
+    if (channel->classCount >= kContextLookupClassLimit) return 0;
+    const int32_t added = UnitSelect_ContextClasses(record, channel->classCount, target, channel, speaker, mode);
+    channel->classCount = static_cast<int16_t>(channel->classCount + added);
+    return added;
+  }
+  UnitClassKey key;
+  UnitClassKey_Make(record, &key);
+  int32_t first = 0;
+  const int32_t found = UnitClassKey_EqualRange(speaker->db->classes, key, kUnitClassKeyBytes, &first);
+  int32_t added = 0;
+  while (added < found && channel->classCount < kClassWorkMax) {
+    channel->classList[channel->classCount++] = first + added;
+    ++added;
+  }
+  return added;
+}
+
+// ---- Targets ---------------------------------------------------------------------------------
+
+int32_t UnitSelect_SplitTarget(int32_t target, UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
+  if (!TargetValid(channel, target) || target + 1 >= kUnitSelectMaxTargets || !SpeakerValid(speaker)) return 0;
+  UnitTarget& left = channel->targets[target];
+  SentenceWord& word = channel->sentence->words[left.word];
+  const UnitRecord record = word.targets[left.phone];
+  const UnitRecord plain = WithoutKind(record);
+  left.halfMode = kUnitHalfLeft;
+
+  for (int32_t half = 0; half < 2; ++half) {
+    const int32_t t = target + half;
+    channel->targets[t].indexInWord = static_cast<uint8_t>(word.targetCount + half);
+    channel->classCount = 0;
+    channel->exactCount = 0;
+    if (word.emotionMark == kEmotionMarkSet) {
+      UnitSelect_Variants(plain, t, channel, speaker, 1);
+      UnitSelect_Variants(record, t, channel, speaker, 2);
+    } else {
+      UnitSelect_Variants(record, t, channel, speaker, 1);
+    }
+    channel->classCount = SortUnique(channel->classList, channel->classCount);
+    const int32_t kept = UnitSelect_RankClasses(kClassesPerTarget, kRankUnitLimit, channel->keptClasses, record,
+                                                channel->targets[t].halfMode, channel->classList,
+                                                channel->classCount, channel, speaker);
+    std::memcpy(channel->classList, channel->keptClasses, static_cast<size_t>(kept) * sizeof(int32_t));
+    channel->classCount = static_cast<int16_t>(kept);
+    channel->exactCount = SortUnique(channel->exactClasses, channel->exactCount);
+    MergeClassList(&channel->candidates[t], channel->exactClasses, channel->exactCount, channel->keptClasses, kept,
+                   kClassesPerTarget);
+
+    if (half == 0) {
+      UnitTarget& right = channel->targets[target + 1];
+      right = left;
+      right.halfMode = kUnitHalfRight;
+    }
+  }
+  return 2;
+}
+
+int32_t UnitSelect_BuildTargets(UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
+  if (channel == nullptr) return 0;
+  channel->targetCount = 0;
+  SentenceRecord* sentence = channel->sentence;
+  if (sentence == nullptr || !SpeakerValid(speaker)) return 0;
+  int32_t firstWord = 0;
+  const int32_t words = Sentence_PhraseWords(sentence, sentence->currentPhrase, &firstWord);
+  int32_t next = 0;
+
+  for (int32_t w = firstWord; w < firstWord + words; ++w) {
+    SentenceWord& word = sentence->words[w];
+    word.targetCount = 0;
+    word.firstTarget = &channel->targets[next];
+    const int32_t phones = word.phoneCount < kSentencePhonesPerWord ? word.phoneCount : kSentencePhonesPerWord;
+    for (int32_t j = 0; j < phones; ++j) {
+      // A phrase holds at most 500 phones; a record that holds more keeps
+      // the targets that fit, with room for a split.
+      if (next + 2 > kUnitSelectMaxTargets) break;
+      UnitTarget& t = channel->targets[next];
+      const UnitRecord& record = word.targets[j];
+      t.word = static_cast<uint8_t>(w);
+      t.phone = static_cast<uint8_t>(j);
+      t.syllable = static_cast<uint8_t>(SyllableOf(sentence, word, j));
+      t.obstruent = static_cast<uint8_t>(TargetPhone_LacksFeature(record));
+      if (word.durations[j] < 1) continue;
+      t.indexInWord = static_cast<uint8_t>(word.targetCount);
+      t.halfMode = kUnitHalfWhole;
+      channel->classCount = 0;
+      channel->exactCount = 0;
+      channel->rememberedCount = 0;
+
+      bool split = false;
+      if (word.emotionMark == kEmotionMarkSet) {
+        split = UnitSelect_Variants(WithoutKind(record), next, channel, speaker, 1) == 0;
+        UnitSelect_Variants(record, next, channel, speaker, 2);
+      } else {
+        UnitSelect_Variants(record, next, channel, speaker, 1);
+      }
+      if (!split && AcceptWholeTarget(next, record, channel, speaker)) {
+        word.targetCount = static_cast<int16_t>(word.targetCount + 1);
+        ++next;
+        continue;
+      }
+
+      // Too few units for a whole unit: the classes seen so far (also those a
+      // failed attempt dropped) are preferred for the halves.
+      int32_t keep = channel->rememberedCount > channel->classCount ? channel->rememberedCount : channel->classCount;
+      if (keep > kRememberedClassMax) keep = kRememberedClassMax;
+      if (keep < 0) keep = 0;
+      std::memcpy(channel->rememberedClasses, channel->classList, static_cast<size_t>(keep) * sizeof(int32_t));
+      channel->rememberedCount = static_cast<int16_t>(keep);
+      UnitSelect_SplitTarget(next, channel, speaker);
+      word.targetCount = static_cast<int16_t>(word.targetCount + 2);
+      next += 2;
+    }
+  }
+  channel->targetCount = next;
+  return next;
+}
+
+int UnitSelect_Run(UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
+  if (channel == nullptr || channel->sentence == nullptr) return 0;
+  const SentenceRecord* sentence = channel->sentence;
+  channel->phraseType =
+      sentence->currentPhrase == Sentence_PhraseCount(sentence) - 1 ? sentence->sentenceType : kInnerPhraseType;
+  channel->chosen.count = 0;
+  if (UnitSelect_BuildTargets(channel, speaker) == 0 || channel->search == nullptr) return 0;
+  UnitSelect_Search(channel, channel->search, speaker);
+  return 1;
+}

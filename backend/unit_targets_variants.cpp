@@ -1,0 +1,102 @@
+// The boundary-strength variants of a target's record: the classes of the
+// record itself and of the records with nearby strengths (and a stress-2
+// vowel's stress-1 form). The Scottish and French builds bind their own.
+#include "backend/unit_targets.h"
+
+namespace {
+
+const StrengthAlternatives& LeftAlternatives(bool edge, uint8_t strength) {
+  static constexpr StrengthAlternatives kOwn[8] = {{1, {0}}, {1, {1}}, {1, {2}}, {1, {3}},
+                                                   {1, {4}}, {1, {5}}, {1, {6}}, {1, {7}}};
+  // Left strengths above 4 have no list: the record itself only.
+  return strength <= kMaxLeftStrength ? kLeftStrengthAlternatives[edge ? 1 : 0][strength] : kOwn[strength & 7];
+}
+
+// One side of 2 or the other: below 2 a boundary is weak.
+bool CrossesTwo(uint8_t strength, uint8_t alternative) { return (strength < 2) != (alternative < 2); }
+
+}  // namespace
+
+int UnitSelect_Variants(const UnitRecord& record, int32_t target, UnitSelectChannel* channel,
+                        const UnitSelectSpeaker* speaker, int32_t mode) {
+  if (channel == nullptr || channel->sentence == nullptr || target < 0 || target >= kUnitSelectMaxTargets) return 0;
+  const UnitTarget& t = channel->targets[target];
+  if (t.word >= kSentenceMaxWords || t.phone >= kSentencePhonesPerWord) return 0;
+  const SentenceWord& word = channel->sentence->words[t.word];
+
+  const uint8_t mark = record.bytes[kUnitMarkByte];
+  const bool leftEdge = (mark & kMarkLeftEdge) != 0;
+  const bool rightEdge = (mark & kMarkRightEdge) != 0;
+  const uint8_t left = Mark_LeftStrength(mark);
+  const uint8_t right = Mark_RightStrength(mark);
+  // Tens: markup breaks on the left; units: on the right.
+  const uint8_t weight = word.phoneWeights[t.phone];
+  const bool leftMarkup = (weight / 10) % 10 != 0;
+  const bool rightMarkup = weight % 10 != 0;
+  const int8_t half = t.halfMode;
+  const int16_t atEntry = channel->classCount;
+
+  const StrengthAlternatives& lefts = t.phone > 0 && StressMark_IsSet(word.stressMarks[t.phone - 1])
+                                          ? kStressedNeighbourAlternatives
+                                          : LeftAlternatives(leftEdge, left);
+  const StrengthAlternatives& rights =
+      StressMark_IsSet(word.stressMarks[t.phone]) ? kStressedNeighbourAlternatives : kRightStrengthAlternatives[right];
+
+  bool accepted = false;
+  for (int32_t fi = 0; fi < lefts.count; ++fi) {
+    const uint8_t f = lefts.values[fi];
+    bool leftLoose = false;
+    if (CrossesTwo(left, f)) {
+      if (leftMarkup && half != kUnitHalfRight) continue;
+      leftLoose = true;
+    }
+    for (int32_t gi = 0; gi < rights.count; ++gi) {
+      const uint8_t g = rights.values[gi];
+      bool loose = leftLoose;
+      if (CrossesTwo(right, g)) {
+        if (rightMarkup && half != kUnitHalfLeft) continue;
+        loose = true;
+      }
+      if (fi == 0 && gi == 0) {
+        const int32_t found = UnitSelect_AddKeyClasses(record, target, channel, speaker, mode);
+        if (mode == 1 && atEntry == 0 && found > 0) {
+          const int16_t n = channel->classCount < kExactClassMax ? channel->classCount : kExactClassMax;
+          for (int16_t i = 0; i < n; ++i) channel->exactClasses[i] = channel->classList[i];
+          channel->exactCount = n;
+        }
+        if (found > 0 && !loose) accepted = true;
+        continue;
+      }
+      UnitRecord variant = record;
+      if (fi != 0 && leftEdge && f > 2) {
+        const uint8_t phone = UnitSelect_BoundaryPhone(f);
+        if (phone != 0) variant.bytes[0] = variant.bytes[1] = phone;
+      }
+      if (gi != 0 && rightEdge && g > 2) {
+        const uint8_t phone = UnitSelect_BoundaryPhone(g);
+        if (phone != 0) variant.bytes[3] = variant.bytes[4] = phone;
+      }
+      uint32_t strengths = 8u * f + g;
+      if (rightEdge && g > 0) strengths += kMarkRightEdge;
+      if (leftEdge && f > 0) strengths += kMarkLeftEdge;
+      variant.bytes[kUnitMarkByte] = static_cast<uint8_t>(strengths);
+      if (UnitSelect_AddKeyClasses(variant, target, channel, speaker, 0) > 0 && !loose) accepted = true;
+    }
+  }
+
+  if (mode != 2 && !accepted) {
+    // The dropped classes stay in the storage; a whole target remembers how
+    // many there were.
+    if (half == kUnitHalfWhole) channel->rememberedCount = channel->classCount;
+    channel->classCount = atEntry;
+    return 0;
+  }
+  if (mode == 0) return 1;
+  const uint8_t alternative = UnitSelect_AlternativePhone(record.bytes[kUnitPhoneByte]);
+  if (alternative != 0) {
+    UnitRecord stressOne = record;
+    stressOne.bytes[kUnitPhoneByte] = alternative;
+    UnitSelect_Variants(stressOne, target, channel, speaker, 0);
+  }
+  return 1;
+}

@@ -1,0 +1,223 @@
+// Waveform rendering and unit joins: the playback list of the phrase being
+// rendered becomes 22050 Hz 16-bit PCM in the channel's frame of 8268 bytes.
+// Pauses are silence; units are read from the speaker's ".dat" files
+// (length-prefixed Opus packets, decoded at 24000 Hz mono and used one for one
+// as 22050 Hz samples; a unit's samples are the last f decoded ones), joined
+// to their database neighbours where the recording did not run on, and played
+// unchanged with raised-cosine cross-fades or re-timed by pitch-synchronous
+// overlap-add. Every rendered sample is counted into the segment's sync word
+// and phone entries.
+//
+// All buffers belong to the channel's WaveChannel and are allocated once, at
+// channel creation, from the longest unit of the speaker (Wave_MeasureUnits);
+// nothing is allocated while rendering. Every index into them is checked:
+// sample arithmetic saturates to -32767..32766, reads outside a buffer's
+// valid samples give silence, and output never passes its buffer.
+#pragma once
+#include <opus/opus.h>
+
+#include <array>
+#include <cstdint>
+
+#include "backend/playback.h"
+#include "backend/sentence.h"
+#include "backend/unit_db.h"
+#include "backend/unit_targets.h"
+#include "core/kx_file.h"
+
+struct TIB_variable;
+struct TIB_fixed;
+
+inline constexpr int32_t kWaveFrameBytes = 8268;
+inline constexpr int32_t kWaveFrameSamples = kWaveFrameBytes / 2;
+inline constexpr int32_t kWaveSampleMin = -32767;
+inline constexpr int32_t kWaveSampleMax = 32766;
+
+// Fade tables: 4097 Q14 values of a raised-cosine ramp.
+inline constexpr int32_t kWaveFadeSteps = 4096;
+inline constexpr int32_t kWaveFadeOne = 16384;
+struct WaveFadeTables {
+  std::array<int16_t, kWaveFadeSteps + 1> in;   // 16384 (1 - cos(pi k / 4096)) / 2
+  std::array<int16_t, kWaveFadeSteps + 1> out;  // 16384 (1 + cos(pi k / 4096)) / 2
+};
+const WaveFadeTables& Wave_FadeTables();
+
+// Opus: one length byte before each packet, at most 960 samples per packet.
+inline constexpr int32_t kWaveOpusPacketSamples = 960;
+// A pitch period is a byte of the ".upm" file times 4.
+inline constexpr int32_t kWavePeriodStep = 4;
+inline constexpr int32_t kWaveMaxPeriod = 255 * kWavePeriodStep;
+// The join blends at most this many periods at each end of a unit.
+inline constexpr int32_t kJoinMaxPeriods = 5;
+// A joined unit may grow by at most the blended periods of both ends.
+inline constexpr int32_t kJoinGrowth = 2 * kJoinMaxPeriods * kWaveMaxPeriod;
+// A saved tail is the last period of a unit (or a PSOLA grain's right part).
+inline constexpr int32_t kWaveTailCapacity = kWaveMaxPeriod + 4;
+// Output room for the slowest speed the settings allow (duration factor 200).
+inline constexpr int32_t kWaveMaxDurationFactor = 200;
+
+// Channel status byte. Nothing sets it (it stays 0); its values stop the
+// renderer as listed.
+enum WaveStatus : uint8_t {
+  kWaveStatusRun = 0,
+  kWaveStatusSilent = 1,       // render nothing
+  kWaveStatusNoNewPhrase = 2,  // start no new phrase
+  kWaveStatusSelectOnly = 3,   // render nothing after the phrase's unit selection
+};
+
+// One PSOLA grain: its mark lies at start + leftPeriod in the unit samples.
+struct WaveGrain {
+  int32_t start;
+  int32_t leftPeriod;
+  int32_t rightPeriod;
+  int32_t durationFactor;
+  int32_t pitchRate;
+};
+
+// What the longest unit of a speaker needs; sizes every buffer of a channel.
+struct WaveLimits {
+  int32_t unitSamples;  // largest A + B - 4 x L1
+  int32_t codedBytes;   // largest coded size
+  int32_t periods;      // largest K1 + K2 - 1
+};
+
+// Where the decoded samples of a unit come from when not from its Opus
+// packets: fills dest (capacity samples) with the unit's decoded samples (the
+// unit's own samples last) and returns their number. Tests put known PCM here.
+using WaveUnitSource = int32_t (*)(void* context, const UnitAudioRecord& unit, int16_t* dest, int32_t capacity);
+
+// The waveform stage's part of a channel: zeroed when the channel is
+// created, then its links are set and its buffers made by WaveChannel_Init.
+struct WaveChannel {
+  // ---- Links -------------------------------------------------------------
+  TIB_variable* channel;            // frame, frame fill, continuing, end, sync records, decoder, dump flag
+  SentenceRecord* sentence;         // current phrase, segment cursor, pending overlap
+  UnitSelectChannel* select;        // the phrase's unit selection (Wave_Step)
+  const UnitSelectSpeaker* selectSpeaker;
+  PlainFile* dumpFile;              // the dump-info file of a dump call
+  WaveUnitSource unitSource;        // null: decode the unit's Opus packets
+  void* unitSourceContext;
+  uint8_t status;                   // WaveStatus; nothing sets it
+
+  // ---- The phrase ------------------------------------------------------------
+  PlaybackList list;
+  const int32_t* chosenUnits;       // database unit of each chosen unit (unit selection's)
+  int32_t chosenCount;
+
+  // ---- Buffers (capacities in elements) -------------------------------------------
+  int32_t readCapacity;     // own and neighbour samples as read: the longest unit
+  int32_t unitCapacity;     // unit samples: the longest unit plus what a join adds
+  int32_t decodedCapacity;  // decode window: the longest unit plus one packet
+  int32_t codedCapacity;
+  int32_t periodCapacity;
+  int32_t outputCapacity;
+
+  int16_t* unitSamples;     // the current unit (also the result of a join)
+  int16_t* pitchPeriods;    // its periods in samples
+  WaveGrain* grains;
+  int16_t grainCount;
+  int16_t* output;          // rendered samples of the current segment
+  int32_t outputPending;    // bytes of output not yet copied into the frame
+  int32_t outputOffset;     // samples of output already copied
+  int16_t* savedTail;       // the previous unit's tail, kWaveTailCapacity samples
+  int16_t savedTailLength;
+  int32_t joinDone;         // Wave_JoinUnits prepared the unit being rendered
+  uint8_t* codedBytes;      // one unit's packets
+  int16_t* decoded;         // one unit's decoded samples (the last ones)
+  uint8_t* markBytes;
+
+  // Join work: the unit as read and its two database neighbours.
+  int16_t* ownSamples;
+  int16_t* leftSamples;
+  int16_t* rightSamples;
+  int16_t* ownPeriods;
+  int16_t* leftPeriods;
+  int16_t* rightPeriods;
+  int16_t* weightLeft;      // periodCapacity + 1 boundaries each
+  int16_t* weightRight;
+  int16_t* weightOwn;
+  UnitAudioRecord leftRecord;
+  UnitAudioRecord rightRecord;
+  UnitRecordBuffer recordBuffer;
+
+  void* block;  // the one allocation behind every buffer
+};
+
+// ---- Setting up --------------------------------------------------------------------
+// Scans every unit's audio record of the database; 1, or 0 when a record
+// cannot be read (the limits then cover the records read before it).
+int Wave_MeasureUnits(const UnitDatabase& db, WaveLimits* limits);
+// Allocates the buffers for the limits (links and settings are left as they
+// are); 1, or 0 with nothing allocated.
+int WaveChannel_Init(WaveChannel* wave, const WaveLimits& limits);
+void WaveChannel_Release(WaveChannel* wave);
+
+// ---- Rendering -----------------------------------------------------------------------
+// Renders the current phrase into the channel's frame: starts the phrase when
+// none is under way (unit selection, playback list, sync entries), then the
+// segments from the cursor until the frame is full or the phrase is done.
+// Always 0.
+int32_t Wave_Step(const TIB_fixed* speaker, WaveChannel* wave);
+// The rendering part of Wave_Step over the list already built: segments from
+// the cursor on. Always 0.
+int32_t Wave_RenderSegments(const TIB_fixed* speaker, WaveChannel* wave);
+
+// The decoded samples of the unit: from the unit source when there is one,
+// else its coded bytes read at the record's own audio position and decoded.
+// Their number; the samples are in wave->decoded.
+int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const TIB_fixed* speaker, const UnitAudioRecord& unit);
+// Reads, decodes, cuts and scales one segment's samples into dest (readCapacity
+// samples); a segment longer than that is shortened to it. Samples the
+// decoder did not deliver (a unit decoding shorter than its record says) are
+// silence at the unit's start. 1.
+int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const TIB_fixed* speaker);
+// Decodes codedSize bytes of wave->codedBytes into wave->decoded; the number
+// of decoded samples held (when a stream decodes to more than the window
+// holds, the last ones). A packet length of 0 or beyond the bytes left ends
+// the stream; a packet that fails to decode adds nothing. expected: not used.
+int32_t Wave_DecodeOpusUnit(int32_t expected, int32_t codedSize, WaveChannel* wave);
+// The segment's pitch periods in samples into dest (periodCapacity entries);
+// the number read (periods the file does not hold are 0).
+int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveChannel* wave,
+                            const TIB_fixed* speaker);
+// Grains of the segment from wave->pitchPeriods; their number.
+int32_t Wave_MakeGrains(WaveChannel* wave, const PlaybackSegment& segment);
+// Head cross-fade, unchanged middle, tail kept or faded out; 1.
+int32_t Wave_CopyUnchanged(WaveChannel* wave, int32_t segmentIndex);
+// Pitch-synchronous overlap-add of the grains; 1.
+int32_t Wave_Psola(WaveChannel* wave, int32_t segmentIndex, int32_t unused);
+// Appends the playback list's records to the dump-info file.
+void Wave_DumpUnitList(WaveChannel* wave, const TIB_fixed* speaker);
+
+// ---- Joins -------------------------------------------------------------------------------
+enum JoinSideKind : uint8_t {
+  kJoinNone = 0,     // no join at this side
+  kJoinNoAudio = 1,  // weight 3 without neighbour audio (counts as a join)
+  kJoinBlend = 2,    // blended with a database neighbour
+};
+struct JoinSide {
+  JoinSideKind kind;
+  int16_t weight;      // 1, 2 (blend) or 3 (no audio)
+  int32_t neighbour;   // database unit read for a blend
+};
+struct JoinPlan {
+  JoinSide left;
+  JoinSide right;
+};
+// The join decision for chosen unit j (of count) with its half mode, from the
+// chosen database units and the database's unit records. Only units inside
+// the database are looked at.
+JoinPlan Wave_JoinDecide(const UnitDatabase& db, const int32_t* chosenUnits, int32_t count, int32_t j,
+                         int8_t halfMode);
+// Blends the segment's unit with its database neighbours; nonzero when the
+// unit was prepared (samples in unitSamples, periods in pitchPeriods, the
+// segment's length, mark count and first and last periods updated), 0 when no
+// join applies at either side or the unit has no pitch marks.
+int32_t Wave_JoinUnits(WaveChannel* wave, const TIB_fixed* speaker, int32_t segmentIndex);
+
+// ---- Sample arithmetic ----------------------------------------------------------------
+inline int32_t Wave_Saturate(int32_t v) {
+  return v < kWaveSampleMin ? kWaveSampleMin : (v > kWaveSampleMax ? kWaveSampleMax : v);
+}
+// sample x table value / 16384, truncating, saturated.
+inline int32_t Wave_Scale(int32_t sample, int32_t q14) { return Wave_Saturate(sample * q14 / kWaveFadeOne); }
