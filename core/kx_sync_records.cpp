@@ -7,6 +7,32 @@
 
 namespace {
 
+// A record with its word ring and one block of phone entries for every word;
+// null (nothing left allocated) when memory is refused.
+template <typename Record, typename Word, typename Phone>
+Record* AllocRecord() {
+  auto* record = static_cast<Record*>(Mem_AllocZero(1, sizeof(Record)));
+  if (record == nullptr) return nullptr;
+  record->words = static_cast<Word*>(Mem_AllocZero(kSyncWordEntries, sizeof(Word)));
+  auto* phones = static_cast<Phone*>(Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(Phone)));
+  if (record->words == nullptr || phones == nullptr) {
+    Mem_Free(phones);
+    Mem_Free(record->words);
+    Mem_Free(record);
+    return nullptr;
+  }
+  for (int32_t i = 0; i < kSyncWordEntries; ++i) record->words[i].phones = phones + i * kSyncPhonesPerWord;
+  return record;
+}
+
+template <typename Record>
+void FreeRecord(Record* record) {
+  if (record == nullptr) return;
+  if (record->words != nullptr) Mem_Free(record->words[0].phones);
+  Mem_Free(record->words);
+  Mem_Free(record);
+}
+
 void ResetPosition(SyncPosition* p) {
   p->sample = -1;
   p->word = 0;
@@ -20,19 +46,7 @@ void ResetPosition(SyncPosition* p) {
 extern "C" {
 
 KX_API SyncInfo_New* KX_FN(KX_AllocSyncInfo_New)(void) KX_NOTHROW {
-  auto* record = static_cast<SyncInfo_New*>(Mem_AllocZero(1, sizeof(SyncInfo_New)));
-  if (record == nullptr) return nullptr;
-  record->words = static_cast<SyncWordEntry*>(Mem_AllocZero(kSyncWordEntries, sizeof(SyncWordEntry)));
-  // One block holds every word's phone entries.
-  auto* phones = static_cast<SyncPhoneEntry*>(
-      Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(SyncPhoneEntry)));
-  if (record->words == nullptr || phones == nullptr) {
-    Mem_Free(phones);
-    Mem_Free(record->words);
-    Mem_Free(record);
-    return nullptr;
-  }
-  for (int32_t i = 0; i < kSyncWordEntries; ++i) record->words[i].phones = phones + i * kSyncPhonesPerWord;
+  auto* record = AllocRecord<SyncInfo_New, SyncWordEntry, SyncPhoneEntry>();
   KX_FN(KX_InitSyncInfo_New)(record);
   return record;
 }
@@ -74,26 +88,10 @@ KX_API void KX_FN(KX_CopySyncInfo_New)(SyncInfo_New* dest, const SyncInfo_New* s
   dest->frameEnd = src->frameEnd;
 }
 
-KX_API void KX_FN(KX_FreeSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW {
-  if (record == nullptr) return;
-  if (record->words != nullptr) Mem_Free(record->words[0].phones);
-  Mem_Free(record->words);
-  Mem_Free(record);
-}
+KX_API void KX_FN(KX_FreeSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW { FreeRecord(record); }
 
 KX_API SyncInfo_Internal* KX_FN(KX_AllocSyncInfo_Internal)(void) KX_NOTHROW {
-  auto* record = static_cast<SyncInfo_Internal*>(Mem_AllocZero(1, sizeof(SyncInfo_Internal)));
-  if (record == nullptr) return nullptr;
-  record->words = static_cast<SyncInternalWord*>(Mem_AllocZero(kSyncWordEntries, sizeof(SyncInternalWord)));
-  auto* phones = static_cast<SyncInternalPhone*>(
-      Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(SyncInternalPhone)));
-  if (record->words == nullptr || phones == nullptr) {
-    Mem_Free(phones);
-    Mem_Free(record->words);
-    Mem_Free(record);
-    return nullptr;
-  }
-  for (int32_t i = 0; i < kSyncWordEntries; ++i) record->words[i].phones = phones + i * kSyncPhonesPerWord;
+  auto* record = AllocRecord<SyncInfo_Internal, SyncInternalWord, SyncInternalPhone>();
   KX_FN(KX_InitSyncInfo_Internal)(record);
   return record;
 }
@@ -112,11 +110,6 @@ KX_API void KX_FN(KX_InitSyncInfo_Internal)(SyncInfo_Internal* record) KX_NOTHRO
   }
 }
 
-KX_API void KX_FN(KX_FreeSyncInfo_Internal)(SyncInfo_Internal* record) KX_NOTHROW {
-  if (record == nullptr) return;
-  if (record->words != nullptr) Mem_Free(record->words[0].phones);
-  Mem_Free(record->words);
-  Mem_Free(record);
-}
+KX_API void KX_FN(KX_FreeSyncInfo_Internal)(SyncInfo_Internal* record) KX_NOTHROW { FreeRecord(record); }
 
 }  // extern "C"
