@@ -184,6 +184,10 @@ struct TIB_variable {
   UnitSelectChannel select;
   UnitSearchWork search;
   WaveChannel wave;
+  // Where the sentence step takes its spans from (core/kx_drivers.h); null:
+  // the channel has no text to give.
+  int32_t (*sentenceSource)(const TIB_fixed* speaker, TIB_variable* channel);
+  void* sentenceSourceContext;
 };
 
 // Process-wide state.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the three libraries and the database tool, writes a fixture
 # database for each build, and lets each library load it and list its
-# version and exports.
+# version and exports. Then speaks one phrase, given in phone names, with
+# the Irish build into demo.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -11,3 +12,6 @@ for lang in ire ste cfr; do
   "$build/tools/kxdb" fixture "$build/db-$lang" --lang "$lang" > /dev/null
   "$build/tools/kxinfo" --load "$build/db-$lang" "$build/libkx_$lang.so"
 done
+"$build/tools/kxsay" "$build/db-ire" "$build/demo.wav" "HH EH0 L OW1 , | DH IH1 S | IH1 Z | AH0 | T EH1 S T ." > /dev/null
+bytes="$(stat -c %s "$build/demo.wav")"
+awk -v b="$bytes" -v f="$build/demo.wav" 'BEGIN { printf "%s: %.2f s of speech\n", f, (b - 44) / 44100 }'
