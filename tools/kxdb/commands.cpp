@@ -4,6 +4,7 @@
 #include "kxdb/fixture_db.h"
 #include "kxdb/speaker_writer.h"
 #include "kxdb/tree_writer.h"
+#include "kxdb/voice_builder.h"
 
 namespace kxdb {
 
@@ -18,6 +19,8 @@ const ExtraCommand* ExtraCommands() {
        DictCommand},
       {"fixture", "kxdb fixture FOLDER [--lang ire|ste|cfr]  complete small database (common data and test speaker)",
        FixtureCommand},
+      {"voice", "kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE]  whole database from labelled recordings (any rate)",
+       VoiceCommand},
       {nullptr, nullptr, nullptr},
   };
   return kTable;
