@@ -1,7 +1,8 @@
 // The whole back end, from sentence records to PCM frames, on a large
 // synthetic speaker: seconds of speech rendered per CPU second.
 //
-// The speaker is the one the unit-selection benchmark caches (about 30,000
+// With KX_DEMO_VOICE naming a built demo-voice folder, that voice is
+// measured. Otherwise the speaker is the one the unit-selection benchmark caches (about 30,000
 // units over every phone of the build) when that cache is there, else the
 // database tool's small synthetic speaker. It is packed with the fixture's
 // common data and prosody trees and loaded through the load call. The text is
@@ -10,6 +11,7 @@
 // F0, unit selection, joins, PSOLA or copying, emphasis filter.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -76,10 +78,26 @@ struct Bench {
   std::string speakerKind;
   int32_t units = 0;
   bool ready = false;
+  bool ownsFolder = false;
   std::string error;
 
   Bench() {
     const kxdb::LangProfile& p = *kxdb::FindLangProfile("ire");
+    // The demo voice, when it has been built (bench/demo_voice), is the
+    // speaker to measure.
+    if (const char* demo = std::getenv("KX_DEMO_VOICE"); demo != nullptr && demo[0] != '\0') {
+      folder = demo;
+      if (KX_FN(KX_LOADTTS_EXT)(0, 0, folder.c_str(), 0, -1, nullptr, nullptr, -1) != 0) {
+        error = "the demo voice in KX_DEMO_VOICE did not load";
+        return;
+      }
+      speakerKind = "demo voice";
+      units = Engine_Speaker(0)->unitDb.unitTotal;
+      text = RandomPhoneText(p);
+      ready = true;
+      return;
+    }
+    ownsFolder = true;
     std::vector<kxdb::ContainerEntry> speaker;
     const fs::path cache = fs::temp_directory_path() / "kx_unit_search_bench";
     std::string stamp;
@@ -124,7 +142,7 @@ struct Bench {
   }
   ~Bench() {
     KX_FN(KX_UNLOADTTS)(0);
-    fs::remove_all(folder);
+    if (ownsFolder) fs::remove_all(folder);
   }
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -478,6 +479,20 @@ TEST_F(BackendPipeline, PreparedHandOverRecords) {
 
   channel->normContext = nullptr;
   FreeVariableTIB(channel);
+}
+
+// With KX_DEMO_VOICE naming a built demo voice (bench/demo_voice), the
+// sentence is spoken with it: well-formed frames, speech in every word.
+TEST_F(BackendPipeline, DemoVoiceSpeaksWhenBuilt) {
+  const char* demo = std::getenv("KX_DEMO_VOICE");
+  if (demo == nullptr || demo[0] == '\0') GTEST_SKIP() << "KX_DEMO_VOICE is not set";
+  KX_FN(KX_UNLOADTTS)(0);
+  ASSERT_EQ(Load(demo), 0);
+  const Rendering r = Render(kFirstSentence);
+  ExpectWellFormed(r);
+  for (const auto& word : WordSamples(r)) {
+    for (int64_t phoneSamples : word) EXPECT_GT(phoneSamples, 0);
+  }
 }
 
 TEST(EmphasisFilter, RecursiveAndNonRecursive) {
