@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the three libraries and the database tool, writes a fixture
 # database for each build, and lets each library load it and list its
-# version and exports. Then speaks one phrase, given in phone names, with
-# the Irish build into demo.wav.
+# version and exports. Then builds the demo voice "sorrel" (once; it
+# renders its corpus with festival, which it installs when missing) and
+# speaks one phrase, given in phone names, with it into demo.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -12,6 +13,12 @@ for lang in ire ste cfr; do
   "$build/tools/kxdb" fixture "$build/db-$lang" --lang "$lang" > /dev/null
   "$build/tools/kxinfo" --load "$build/db-$lang" "$build/libkx_$lang.so"
 done
-"$build/tools/kxsay" "$build/db-ire" "$build/demo.wav" "HH EH0 L OW1 , | DH IH1 S | IH1 Z | AH0 | T EH1 S T ." > /dev/null
+voice="$build/voice-sorrel"
+if [ ! -e "$voice/tts_single_db.kxdb2" ]; then
+  KXDB="$build/tools/kxdb" bash "$here/bench/demo_voice/build_demo_voice.sh" "$voice" > "$build/voice-build.log" 2>&1 \
+    || { tail -20 "$build/voice-build.log"; exit 1; }
+fi
+"$build/tools/kxinfo" --load "$voice" "$build/libkx_ire.so" | grep -E 'load|speaker'
+"$build/tools/kxsay" "$voice" "$build/demo.wav" "HH EH0 L OW1 , | DH IH1 S | IH1 Z | AH0 | T EH1 S T ." > /dev/null
 bytes="$(stat -c %s "$build/demo.wav")"
 awk -v b="$bytes" -v f="$build/demo.wav" 'BEGIN { printf "%s: %.2f s of speech\n", f, (b - 44) / 44100 }'
