@@ -282,21 +282,6 @@ bool UnitRecord_IsSound(const UnitRecord& r) {
   return Mark_LeftStrength(r.bytes[kUnitMarkByte]) <= kMaxLeftStrength;
 }
 
-// Plain files are read only inside the database folder, as they are written.
-bool InsideDatabaseFolder(const char* path) {
-  size_t baseLen = std::strlen(DbBaseDir);
-  if (baseLen == 0 || std::strncmp(path, DbBaseDir, baseLen) != 0) return false;
-  const char* rest = path + baseLen;
-  if (*rest == '\0' || std::strchr(rest, '\\') != nullptr) return false;
-  for (const char* p = rest; *p != '\0';) {
-    const char* slash = std::strchr(p, '/');
-    size_t len = slash ? static_cast<size_t>(slash - p) : std::strlen(p);
-    if (len == 2 && p[0] == '.' && p[1] == '.') return false;
-    if (slash == nullptr) break;
-    p = slash + 1;
-  }
-  return true;
-}
 
 int Fail(int16_t* error, int16_t code) {
   if (error != nullptr) *error = code;
@@ -815,7 +800,7 @@ int UnitHistory_ReadFile(SubDbInfo* sub, const char* path) {
   const int32_t units = sub->unitCount;
   // The counters are written to a plain file at this path; read that one
   // when it is there, the container's copy otherwise.
-  PlainFile* plain = InsideDatabaseFolder(path) ? PlainFile_Open(path, "rb") : nullptr;
+  PlainFile* plain = DbFile_IsInsideBaseDir(path) ? PlainFile_Open(path, "rb") : nullptr;
   DbFile* packed = plain == nullptr ? DbFile_Open(path, "rb") : nullptr;
   if (plain == nullptr && packed == nullptr) {
     std::memset(sub->candidateCounts, 0, sizeof(int32_t) * static_cast<size_t>(units));

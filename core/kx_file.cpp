@@ -68,9 +68,9 @@ bool IsTextMode(const char* mode) {
   return false;
 }
 
-// A write or append path must lie under the database folder, with no ".."
-// component and no backslash in what follows it.
-bool IsWritablePath(const char* path) {
+}  // namespace
+
+bool DbFile_IsInsideBaseDir(const char* path) {
   size_t baseLen = std::strlen(DbBaseDir);
   if (baseLen == 0 || std::strncmp(path, DbBaseDir, baseLen) != 0) return false;
   const char* rest = path + baseLen;
@@ -84,6 +84,8 @@ bool IsWritablePath(const char* path) {
   }
   return true;
 }
+
+namespace {
 
 void TallyAdd(int32_t size) {
   if (DbSizeTally.count >= 128) return;
@@ -276,7 +278,7 @@ DbFile* DbFile_Open(const char* path, const char* mode) {
     }
     if (entry < 0) return nullptr;
     openPath = DbContainer.entries[entry].containerFile;
-  } else if (!IsWritablePath(path)) {
+  } else if (!DbFile_IsInsideBaseDir(path)) {
     return nullptr;
   }
 

@@ -54,6 +54,10 @@ extern DbSizeTallyRecord DbSizeTally;
 // must stay under it.
 extern char DbBaseDir[kPathBytes];
 void DbFile_SetBaseDir(const char* folder);
+// True for a path under DbBaseDir with no ".." component and no backslash
+// after it: the only paths files are written to (and history files read
+// from) directly.
+bool DbFile_IsInsideBaseDir(const char* path);
 
 int32_t DbFileIo_Init();
 void DbFileIo_Deinit();
