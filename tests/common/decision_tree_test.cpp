@@ -17,6 +17,7 @@
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
+#include "support/container_fixture.h"
 #include "kxdb/tree_writer.h"
 #include "lang_build.h"
 
@@ -88,29 +89,12 @@ bool IsEmpty(const DecisionTree& t) {
   return t.nodes == nullptr && t.valuePool == nullptr && t.leafValues == nullptr && t.nodeCount == 0;
 }
 
-class DecisionTreeTest : public ::testing::Test {
+class DecisionTreeTest : public ContainerFixture {
  protected:
-  void SetUp() override {
-    ByteSwapFlag = 0;
-    dir_ = fs::temp_directory_path() / ("kx_tree_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder_.c_str());
-  }
-  void TearDown() override {
-    DbContainer_Clear();
-    fs::remove_all(dir_);
-  }
+  DecisionTreeTest() : ContainerFixture("kx_tree_") {}
 
   // Packs the files (names below the database folder) and loads the table.
-  void Install(const std::vector<kxdb::ContainerEntry>& entries) {
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder_ + kDefaultContainerName, entries, 0x5A, &error)) << error;
-    DbContainer_Load(folder_.c_str(), "", "sorrel");
-  }
+  void Install(const std::vector<kxdb::ContainerEntry>& entries) { PackAndLoad(entries); }
   // A writable copy of the full name, as the loaders change it in place.
   std::vector<char> Name(const std::string& relative) const {
     std::string full = folder_ + relative;
@@ -121,9 +105,6 @@ class DecisionTreeTest : public ::testing::Test {
     auto name = Name("data-common/t/one.tree3");
     return vector ? DecisionTree_LoadVector(t, name.data(), features) : DecisionTree_Load(t, name.data(), features);
   }
-
-  fs::path dir_;
-  std::string folder_;
 };
 
 TEST(TreeWriter, WritesTheExactLayoutOfBothForms) {

@@ -11,6 +11,7 @@
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
+#include "support/container_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -54,34 +55,17 @@ std::vector<uint8_t> RawContainer(int32_t count, int32_t fieldLength, uint8_t ke
   return out;
 }
 
-class FileLayerTest : public ::testing::Test {
+class FileLayerTest : public ContainerFixture {
  protected:
+  FileLayerTest() : ContainerFixture("kx_file_") {}
   void SetUp() override {
-    ByteSwapFlag = 0;
-    dir_ = fs::temp_directory_path() /
-           ("kx_file_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
-    DbContainer_Clear();
+    ContainerFixture::SetUp();
     std::memset(&DbSizeTally, 0, sizeof DbSizeTally);
-    DbFile_SetBaseDir(folder_.c_str());
-  }
-  void TearDown() override {
-    DbContainer_Clear();
-    fs::remove_all(dir_);
   }
 
-  void Pack(const std::vector<kxdb::ContainerEntry>& entries, uint8_t key = 0x5A) {
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder_ + kDefaultContainerName, entries, key, &error)) << error;
-  }
+  void Pack(const std::vector<kxdb::ContainerEntry>& entries, uint8_t key = 0x5A) { WriteContainer(entries, key); }
   void Load() { DbContainer_Load(folder_.c_str(), "", "sorrel"); }
   std::string Path(const std::string& name) const { return folder_ + name; }
-
-  fs::path dir_;
-  std::string folder_;
 };
 
 TEST_F(FileLayerTest, OpensEntriesByBaseNameOnly) {

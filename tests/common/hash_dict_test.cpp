@@ -20,6 +20,7 @@
 #include "core/kx_mem.h"
 #include "core/kx_str.h"
 #include "kxdb/container.h"
+#include "support/container_fixture.h"
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_words.h"
 #include "lang_build.h"
@@ -71,30 +72,19 @@ std::vector<std::string> NonKeys(const std::vector<kxdb::DictRecord>& records) {
   return out;
 }
 
-class HashDictTest : public ::testing::Test {
+class HashDictTest : public ContainerFixture {
  protected:
+  HashDictTest() : ContainerFixture("kx_hashdict_") {}
   void SetUp() override {
-    ByteSwapFlag = 0;
-    dir_ = fs::temp_directory_path() / ("kx_hashdict_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder_.c_str());
+    ContainerFixture::SetUp();
     HashDict_TextAnalDicNames(&names_);
   }
   void TearDown() override {
     TaggerData_SetActive(nullptr);
-    DbContainer_Clear();
-    fs::remove_all(dir_);
+    ContainerFixture::TearDown();
   }
 
-  void Pack(const std::vector<kxdb::ContainerEntry>& entries) {
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder_ + kDefaultContainerName, entries, 0x5A, &error)) << error;
-    DbContainer_Load(folder_.c_str(), "", "sorrel");
-  }
+  void Pack(const std::vector<kxdb::ContainerEntry>& entries) { PackAndLoad(entries); }
 
   // The set under the ".rs" names; a null part is left out of the container.
   void PackSet(const Bytes* params, const Bytes* records, const Bytes* index, const Bytes* check) {
@@ -111,8 +101,6 @@ class HashDictTest : public ::testing::Test {
   int32_t Open(HashDict* dict, int32_t limit = 5000) { return HashDict_Open(dict, Folder().c_str(), &names_, limit); }
   std::string Folder() const { return folder_ + "data-common/dict-ire"; }
 
-  fs::path dir_;
-  std::string folder_;
   HashDictFileNames names_;
 };
 

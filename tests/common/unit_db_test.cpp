@@ -18,6 +18,7 @@
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
+#include "support/container_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -316,18 +317,11 @@ TSpeaker ManySubDatabases(int n) {
   return s;
 }
 
-class UnitDbTest : public ::testing::Test {
+class UnitDbTest : public ContainerFixture {
  protected:
+  UnitDbTest() : ContainerFixture("kx_unitdb_") {}
   void SetUp() override {
-    ByteSwapFlag = 0;
-    dir_ = fs::temp_directory_path() /
-           ("kx_unitdb_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder_.c_str());
+    ContainerFixture::SetUp();
     root_ = folder_ + kRoot;
     ttsdata_ = root_ + "ttsdata/";
     index_ = root_ + "mc_idx_tbl/";
@@ -337,16 +331,13 @@ class UnitDbTest : public ::testing::Test {
     if (db_) {
       UnitDatabase_Unload(db_.get(), index_.c_str());
     }
-    DbContainer_Clear();
-    fs::remove_all(dir_);
+    ContainerFixture::TearDown();
   }
 
   void Pack(const Files& files) {
     std::vector<kxdb::ContainerEntry> entries;
     for (auto& [name, data] : files) entries.push_back({name, data});
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder_ + kDefaultContainerName, entries, 0x5A, &error)) << error;
-    DbContainer_Load(folder_.c_str(), "", "sorrel");
+    PackAndLoad(entries);
   }
 
   // Runs the speaker loader's unit-database steps in their order; 0 or the
@@ -363,8 +354,7 @@ class UnitDbTest : public ::testing::Test {
     return 0;
   }
 
-  fs::path dir_;
-  std::string folder_, root_, ttsdata_, index_, dat_;
+  std::string root_, ttsdata_, index_, dat_;
   std::unique_ptr<UnitDatabase> db_;
 };
 

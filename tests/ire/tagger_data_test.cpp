@@ -15,6 +15,7 @@
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
+#include "support/container_fixture.h"
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_words.h"
 #include "kxdb/lts_writer.h"
@@ -31,17 +32,11 @@ Bytes Terminated(Bytes value) {
   return value;
 }
 
-class TaggerDataTest : public ::testing::Test {
+class TaggerDataTest : public ContainerFixture {
  protected:
+  TaggerDataTest() : ContainerFixture("kx_tagger_") {}
   void SetUp() override {
-    ByteSwapFlag = 0;
-    dir_ = fs::temp_directory_path() / ("kx_tagger_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder_.c_str());
+    ContainerFixture::SetUp();
     std::string error;
     ASSERT_TRUE(kxdb::FixtureTaggerFiles("data-common/dict-ire/", kLangCode, {}, &files_, &error)) << error;
     ASSERT_TRUE(kxdb::FixtureTextAnalRecords(&main_, &error)) << error;
@@ -50,14 +45,9 @@ class TaggerDataTest : public ::testing::Test {
   }
   void TearDown() override {
     TaggerData_SetActive(nullptr);
-    DbContainer_Clear();
-    fs::remove_all(dir_);
+    ContainerFixture::TearDown();
   }
-  void Pack(const std::vector<kxdb::ContainerEntry>& entries) {
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder_ + kDefaultContainerName, entries, 0x5A, &error)) << error;
-    DbContainer_Load(folder_.c_str(), "", "sorrel");
-  }
+  void Pack(const std::vector<kxdb::ContainerEntry>& entries) { PackAndLoad(entries); }
   // The fixture value of a key with its NUL, as a look-up hands it over.
   Bytes Value(const std::string& key) const {
     for (const auto& r : main_) {
@@ -67,8 +57,6 @@ class TaggerDataTest : public ::testing::Test {
     return {};
   }
 
-  fs::path dir_;
-  std::string folder_;
   char tagger_[kPathBytes];
   std::vector<kxdb::ContainerEntry> files_;
   std::vector<kxdb::DictRecord> main_, tpp_;
