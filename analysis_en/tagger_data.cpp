@@ -5,7 +5,7 @@
 #include <cstring>
 
 int32_t TextAnalDic_Load(TaggerData* data, const char* folder) {
-  if (LoadFtaTextAnalDic(data, folder, kTextAnalRecordLimit) != 1) return -1;
+  if (LoadFtaTextAnalDic(data, folder, kMaxHashDictRecord) != 1) return -1;
   // The letter-to-sound trees of the folder come with the dictionary.
   if (LtsTrees_Load(folder) != 1) {
     TextAnalDic_Close(data);
@@ -29,7 +29,7 @@ int32_t Language_Tagger_Init(TaggerData* data, const char* folder) {
     TextAnalDic_Unload(data);
     return -1;
   }
-  if (TppDict_Load(data, folder, kTextAnalRecordLimit) != 1) {
+  if (TppDict_Load(data, folder, kMaxHashDictRecord) != 1) {
     // The load fails as a whole: keeping the other two would leave them to
     // a caller that frees its block on failure.
     WabList_Free(data->wabList);
@@ -51,7 +51,7 @@ void Language_Tagger_Done(TaggerData* data) {
 }
 
 int32_t Word_InTppDict(const char* word, HashDictResult* value) {
-  if (word == nullptr || strnlen(word, kHashDictKeyBytes) >= static_cast<size_t>(kHashDictKeyBytes)) {
+  if (word == nullptr || strnlen(word, kWordKeyBytes) >= static_cast<size_t>(kWordKeyBytes)) {
     if (value != nullptr) {
       value->value[0] = 0;
       value->length = 0;

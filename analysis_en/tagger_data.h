@@ -8,10 +8,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "core/kx_hashdict.h"
 
-// Largest record size of the English dictionaries.
-inline constexpr int32_t kTextAnalRecordLimit = 5000;
 
 // The main dictionary set; 1 or -1 (nothing left open).
 int32_t TextAnalDic_Load(TaggerData* data, const char* folder);

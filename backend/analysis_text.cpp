@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/kx_engine.h"
+#include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "core/kx_str.h"
 
@@ -242,33 +242,33 @@ int32_t Transcription_Build(const SentenceRecord* sentence, char* buffer, int32_
 }
 
 // ---- Trace texts ------------------------------------------------------------------
-bool AnalysisTrace_SourceText(const TIB_variable* channel, const SentenceRecord* sentence, int32_t cut,
+bool AnalysisTrace_SourceText(const AnalysisSink* view, const SentenceRecord* sentence, int32_t cut,
                               const char** text, int32_t* length) {
   *text = "";
   *length = 0;
-  if (channel == nullptr || channel->text == nullptr) return true;
-  int32_t end = channel->textPosition;
-  if (end > channel->textLength) end = channel->textLength;
+  if (view == nullptr || view->text == nullptr) return true;
+  int32_t end = view->textPosition;
+  if (end > view->textLength) end = view->textLength;
   if (end < 0) end = 0;
   int32_t start = Sentence_WordCount(sentence) > 0 ? sentence->words[0].textStart : end;
   if (start < 0) start = 0;
   if (start > end) start = end;
-  if (end - start > kTraceSourceMax) return false;
-  *text = channel->text + start;
+  if (end - start > kMaxTraceSource) return false;
+  *text = view->text + start;
   *length = end - start - cut > 0 ? end - start - cut : 0;
   return true;
 }
 
-int32_t AnalysisTrace_Print(NullSink* sink, AnalysisTraceText text, const TIB_variable* channel,
+int32_t AnalysisTrace_Print(NullSink* sink, AnalysisTraceText text, const AnalysisSink* view,
                             const SentenceRecord* sentence) {
   AnalysisText count{nullptr, 0};
-  const int32_t result = text(channel, sentence, &count);
+  const int32_t result = text(view, sentence, &count);
   if (result == 0) return 0;
   auto* buffer = static_cast<char*>(Mem_Alloc(count.length + 1));
   if (buffer == nullptr) return result;
   buffer[0] = '\0';
   AnalysisText out{buffer, 0};
-  text(channel, sentence, &out);
+  text(view, sentence, &out);
   NullSink_Printf(sink, "%s", buffer);
   Mem_Free(buffer);
   return result;

@@ -8,20 +8,19 @@
 //
 // Measuring and writing run the same code: an AnalysisText either appends at
 // the end of a NUL-terminated buffer or only counts, so a measured length is
-// exactly what the write appends. The phoneme and transcription calls measure
-// first and then write into a buffer of at least the measured length (the
-// write does not check the buffer's size, as the exported calls promise).
+// exactly what the write appends. The writers take no buffer size: the
+// phoneme and transcription calls count each sentence first and write it
+// only where it fits the caller's buffer.
 //
 // The trace writers and the transcription section are bound per build: the
 // Scottish and French builds replace them (each lives in a file of its own).
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/sentence.h"
 
 struct NullSink;
-struct TIB_fixed;
-struct TIB_variable;
 
 // ---- Appending or counting --------------------------------------------------
 struct AnalysisText {
@@ -79,46 +78,46 @@ int32_t Transcription_WriteSection(const SentenceRecord* sentence, char* buffer,
 int32_t Transcription_Build(const SentenceRecord* sentence, char* buffer, int32_t write, int32_t unused);
 
 // ---- Trace texts ------------------------------------------------------------------
-// A trace writer prints its text to the channel's trace sink (which discards
-// it) and returns 1; the word-code writer and the source line of the words
-// writer return 0, before printing anything, when the sentence's source text
-// is longer than kTraceSourceMax characters. Each AnalysisTrace_* function
-// makes the text its writer prints.
-//
-// Output modes: 3, 4 word codes; 5 phones; 6, 7 tagged words (7 with the
-// channel text first); 10, 15 words (15 with the source text first);
-// 12 phrased phones; 13 phrase lines.
-inline constexpr int32_t kTraceSourceMax = 4999;
+
+// What the trace writers read of a channel: its trace sinks, its output mode
+// and its text up to the position the sentence step reached. The drivers make
+// one for each sentence.
+struct AnalysisSink {
+  NullSink* traceSinks[4];
+  uint8_t outputMode;
+  const char* text;  // null: no text
+  int32_t textLength;
+  int32_t textPosition;
+};
 
 // The sentence's source text in the channel text: from the first word's start
 // to the channel's position, without the last `cut` characters. False when the
-// stretch is longer than kTraceSourceMax.
-bool AnalysisTrace_SourceText(const TIB_variable* channel, const SentenceRecord* sentence, int32_t cut,
+// stretch is longer than kMaxTraceSource.
+bool AnalysisTrace_SourceText(const AnalysisSink* view, const SentenceRecord* sentence, int32_t cut,
                               const char** text, int32_t* length);
-using AnalysisTraceText = int32_t (*)(const TIB_variable* channel, const SentenceRecord* sentence,
+using AnalysisTraceText = int32_t (*)(const AnalysisSink* view, const SentenceRecord* sentence,
                                       AnalysisText* out);
 // Makes the text (counted, then written into a buffer of that size) and gives
 // it to the sink; the text function's result (0: nothing printed).
-int32_t AnalysisTrace_Print(NullSink* sink, AnalysisTraceText text, const TIB_variable* channel,
+int32_t AnalysisTrace_Print(NullSink* sink, AnalysisTraceText text, const AnalysisSink* view,
                             const SentenceRecord* sentence);
 
-int32_t AnalysisTrace_WordCodes(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out);
-int32_t AnalysisTrace_Phones(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out);
-int32_t AnalysisTrace_TaggedWords(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out);
-int32_t AnalysisTrace_Words(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out);
-int32_t AnalysisTrace_PhrasedPhones(const TIB_variable* channel, const SentenceRecord* sentence,
+int32_t AnalysisTrace_WordCodes(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out);
+int32_t AnalysisTrace_Phones(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out);
+int32_t AnalysisTrace_TaggedWords(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out);
+int32_t AnalysisTrace_Words(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out);
+int32_t AnalysisTrace_PhrasedPhones(const AnalysisSink* view, const SentenceRecord* sentence,
                                     AnalysisText* out);
-int32_t AnalysisTrace_PhraseLines(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out);
+int32_t AnalysisTrace_PhraseLines(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out);
 
 // The writers, chosen by the channel's output mode before the duration stage.
-// The speaker block is not read.
-int32_t AnalysisOutput_WriteWordCodes(const TIB_fixed* speaker, TIB_variable* channel,
+int32_t AnalysisOutput_WriteWordCodes(const AnalysisSink* view,
                                       const SentenceRecord* sentence);
-int32_t AnalysisOutput_WritePhones(const TIB_fixed* speaker, TIB_variable* channel, const SentenceRecord* sentence);
-int32_t AnalysisOutput_WriteTaggedWords(const TIB_fixed* speaker, TIB_variable* channel,
+int32_t AnalysisOutput_WritePhones(const AnalysisSink* view, const SentenceRecord* sentence);
+int32_t AnalysisOutput_WriteTaggedWords(const AnalysisSink* view,
                                         const SentenceRecord* sentence);
-int32_t AnalysisOutput_WriteWords(const TIB_fixed* speaker, TIB_variable* channel, const SentenceRecord* sentence);
-int32_t AnalysisOutput_WritePhrasedPhones(const TIB_fixed* speaker, TIB_variable* channel,
+int32_t AnalysisOutput_WriteWords(const AnalysisSink* view, const SentenceRecord* sentence);
+int32_t AnalysisOutput_WritePhrasedPhones(const AnalysisSink* view,
                                           const SentenceRecord* sentence);
-int32_t AnalysisOutput_WritePhraseLines(const TIB_fixed* speaker, TIB_variable* channel,
+int32_t AnalysisOutput_WritePhraseLines(const AnalysisSink* view,
                                         const SentenceRecord* sentence);

@@ -1,9 +1,8 @@
 // Output mode 5: phone names with stress and word marks. In a file of its
 // own: the Scottish and French builds bind their own writer here.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
-int32_t AnalysisTrace_Phones(const TIB_variable*, const SentenceRecord* sentence, AnalysisText* out) {
+int32_t AnalysisTrace_Phones(const AnalysisSink*, const SentenceRecord* sentence, AnalysisText* out) {
   const int32_t words = Sentence_WordCount(sentence);
   for (int32_t i = 0; i < words; ++i) {
     const SentenceWord& word = sentence->words[i];
@@ -20,7 +19,7 @@ int32_t AnalysisTrace_Phones(const TIB_variable*, const SentenceRecord* sentence
   return 1;
 }
 
-int32_t AnalysisOutput_WritePhones(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
-  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_Phones, channel, sentence);
+int32_t AnalysisOutput_WritePhones(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
+  return AnalysisTrace_Print(view->traceSinks[0], AnalysisTrace_Phones, view, sentence);
 }

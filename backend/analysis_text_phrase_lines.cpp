@@ -1,9 +1,8 @@
 // Output mode 13: the word texts, one comma phrase per line. In a file of its
 // own: the Scottish and French builds bind a writer that writes nothing here.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
-int32_t AnalysisTrace_PhraseLines(const TIB_variable*, const SentenceRecord* sentence, AnalysisText* out) {
+int32_t AnalysisTrace_PhraseLines(const AnalysisSink*, const SentenceRecord* sentence, AnalysisText* out) {
   const int32_t words = Sentence_WordCount(sentence);
   for (int32_t i = 0; i < words; ++i) {
     const SentenceWord& word = sentence->words[i];
@@ -23,7 +22,7 @@ int32_t AnalysisTrace_PhraseLines(const TIB_variable*, const SentenceRecord* sen
   return 1;
 }
 
-int32_t AnalysisOutput_WritePhraseLines(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
-  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_PhraseLines, channel, sentence);
+int32_t AnalysisOutput_WritePhraseLines(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
+  return AnalysisTrace_Print(view->traceSinks[0], AnalysisTrace_PhraseLines, view, sentence);
 }

@@ -2,7 +2,6 @@
 // In a file of its own: the Scottish and French builds bind their own writer
 // here.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ const char* BetweenWords(char boundary) {
 
 }  // namespace
 
-int32_t AnalysisTrace_PhrasedPhones(const TIB_variable*, const SentenceRecord* sentence, AnalysisText* out) {
+int32_t AnalysisTrace_PhrasedPhones(const AnalysisSink*, const SentenceRecord* sentence, AnalysisText* out) {
   const int32_t words = Sentence_WordCount(sentence);
   for (int32_t i = 0; i < words; ++i) {
     const SentenceWord& word = sentence->words[i];
@@ -32,7 +31,7 @@ int32_t AnalysisTrace_PhrasedPhones(const TIB_variable*, const SentenceRecord* s
   return 1;
 }
 
-int32_t AnalysisOutput_WritePhrasedPhones(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
-  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_PhrasedPhones, channel, sentence);
+int32_t AnalysisOutput_WritePhrasedPhones(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
+  return AnalysisTrace_Print(view->traceSinks[0], AnalysisTrace_PhrasedPhones, view, sentence);
 }

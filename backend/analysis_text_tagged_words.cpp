@@ -2,11 +2,10 @@
 // names and text positions. In a file of its own: the Scottish and French
 // builds bind their own writer here.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
-int32_t AnalysisTrace_TaggedWords(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out) {
-  if (channel != nullptr && channel->outputMode == 7 && channel->text != nullptr) {
-    AnalysisText_AppendN(out, channel->text, channel->textLength);
+int32_t AnalysisTrace_TaggedWords(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out) {
+  if (view != nullptr && view->outputMode == 7 && view->text != nullptr) {
+    AnalysisText_AppendN(out, view->text, view->textLength);
     AnalysisText_Append(out, "\n");
   }
   const int32_t words = Sentence_WordCount(sentence);
@@ -35,7 +34,7 @@ int32_t AnalysisTrace_TaggedWords(const TIB_variable* channel, const SentenceRec
   return 1;
 }
 
-int32_t AnalysisOutput_WriteTaggedWords(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
-  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_TaggedWords, channel, sentence);
+int32_t AnalysisOutput_WriteTaggedWords(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
+  return AnalysisTrace_Print(view->traceSinks[0], AnalysisTrace_TaggedWords, view, sentence);
 }

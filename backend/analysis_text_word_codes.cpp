@@ -1,7 +1,6 @@
 // Output modes 3 and 4: the source text and the sentence as numbers. In a
 // file of its own: the Scottish and French builds bind their own writer here.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
 namespace {
 
@@ -14,11 +13,11 @@ int32_t WordEndCode(char boundary) {
 
 }  // namespace
 
-int32_t AnalysisTrace_WordCodes(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out) {
+int32_t AnalysisTrace_WordCodes(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out) {
   // The source line leaves out the last three characters of the stretch.
   const char* source = nullptr;
   int32_t sourceLength = 0;
-  if (!AnalysisTrace_SourceText(channel, sentence, 3, &source, &sourceLength)) return 0;
+  if (!AnalysisTrace_SourceText(view, sentence, 3, &source, &sourceLength)) return 0;
   AnalysisText_AppendN(out, source, sourceLength);
   AnalysisText_Append(out, "\n");
 
@@ -36,11 +35,11 @@ int32_t AnalysisTrace_WordCodes(const TIB_variable* channel, const SentenceRecor
   return 1;
 }
 
-int32_t AnalysisOutput_WriteWordCodes(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
+int32_t AnalysisOutput_WriteWordCodes(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
   // Mode 4 keeps questions apart in the second sink.
   const int32_t words = Sentence_WordCount(sentence);
   const bool question = words > 0 && sentence->words[words - 1].boundaryCode == kBoundaryQuestionEnd;
-  NullSink* sink = channel->traceSinks[channel->outputMode == 4 && question ? 1 : 0];
-  return AnalysisTrace_Print(sink, AnalysisTrace_WordCodes, channel, sentence);
+  NullSink* sink = view->traceSinks[view->outputMode == 4 && question ? 1 : 0];
+  return AnalysisTrace_Print(sink, AnalysisTrace_WordCodes, view, sentence);
 }

@@ -2,13 +2,12 @@
 // own: the Scottish build binds its phrase-line writer here and the French
 // build one that writes nothing.
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 
-int32_t AnalysisTrace_Words(const TIB_variable* channel, const SentenceRecord* sentence, AnalysisText* out) {
-  if (channel != nullptr && channel->outputMode == 15) {
+int32_t AnalysisTrace_Words(const AnalysisSink* view, const SentenceRecord* sentence, AnalysisText* out) {
+  if (view != nullptr && view->outputMode == 15) {
     const char* source = nullptr;
     int32_t sourceLength = 0;
-    if (!AnalysisTrace_SourceText(channel, sentence, 0, &source, &sourceLength)) return 0;
+    if (!AnalysisTrace_SourceText(view, sentence, 0, &source, &sourceLength)) return 0;
     AnalysisText_AppendN(out, source, sourceLength);
     AnalysisText_Append(out, "\n");
   }
@@ -27,7 +26,7 @@ int32_t AnalysisTrace_Words(const TIB_variable* channel, const SentenceRecord* s
   return 1;
 }
 
-int32_t AnalysisOutput_WriteWords(const TIB_fixed*, TIB_variable* channel, const SentenceRecord* sentence) {
-  if (channel == nullptr) return 1;
-  return AnalysisTrace_Print(channel->traceSinks[0], AnalysisTrace_Words, channel, sentence);
+int32_t AnalysisOutput_WriteWords(const AnalysisSink* view, const SentenceRecord* sentence) {
+  if (view == nullptr) return 1;
+  return AnalysisTrace_Print(view->traceSinks[0], AnalysisTrace_Words, view, sentence);
 }

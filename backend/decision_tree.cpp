@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/kx_engine.h"
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "lang_build.h"
@@ -261,7 +260,7 @@ int32_t DecisionTree_Load(DecisionTree* tree, char* name, int32_t featureCount) 
 }
 
 int32_t DecisionTree_LoadVector(DecisionTree* tree, char* name, int32_t featureCount) {
-  return LoadOne(tree, name, Form::kNarrow, featureCount, kTreeVectorMaxWidth);
+  return LoadOne(tree, name, Form::kNarrow, featureCount, kMaxTreeVectorWidth);
 }
 
 void DecisionTree_Free(DecisionTree* tree) {
@@ -280,7 +279,7 @@ int32_t DecisionTree_LookupVector(const DecisionTree* tree, const int16_t* featu
   if (tree == nullptr || tree->leafValues == nullptr || out == nullptr) return 1;
   const int32_t width = tree->valuesPerLeaf;
   const int16_t* leaf = tree->leafValues + WalkToLeaf(tree, features) * width;
-  const int32_t copy = width < kTreeVectorMaxWidth ? width : kTreeVectorMaxWidth;
+  const int32_t copy = width < kMaxTreeVectorWidth ? width : kMaxTreeVectorWidth;
   for (int32_t i = 0; i < copy; ++i) out[i] = leaf[i];
   return 1;
 }
@@ -331,9 +330,9 @@ int32_t DecisionTree_ParseWide(DecisionTree* tree, int32_t featureCount) {
 
 // ---- Tree groups -------------------------------------------------------------
 
-int32_t BreakTree_Load(TIB_Mcommon* block, const char* name) {
-  if (block == nullptr || name == nullptr) return -1;
-  BreakTree_Free(block);
+int32_t BreakTree_Load(DecisionTree** slot, const char* name) {
+  if (slot == nullptr || name == nullptr) return -1;
+  BreakTree_Free(slot);
   char path[kPathBytes];
   if (std::strlen(name) >= sizeof path) return -1;
   std::strcpy(path, name);
@@ -342,15 +341,15 @@ int32_t BreakTree_Load(TIB_Mcommon* block, const char* name) {
     Mem_Free(tree);
     return -1;
   }
-  block->breakTree = tree;
+  *slot = tree;
   return 1;
 }
 
-int32_t BreakTree_Free(TIB_Mcommon* block) {
-  if (block == nullptr) return 1;
-  DecisionTree_Free(block->breakTree);
-  Mem_Free(block->breakTree);
-  block->breakTree = nullptr;
+int32_t BreakTree_Free(DecisionTree** slot) {
+  if (slot == nullptr) return 1;
+  DecisionTree_Free(*slot);
+  Mem_Free(*slot);
+  *slot = nullptr;
   return 1;
 }
 
@@ -365,22 +364,20 @@ bool LoadProsodyTree(DecisionTree* tree, const char* format, const char* folder,
   return (vector ? DecisionTree_LoadVector(tree, path, features) : DecisionTree_Load(tree, path, features)) == 1;
 }
 
-const DecisionTree* ProsodyTree(const TIB_fixed* block, int32_t index) {
-  if (block == nullptr || block->prosodyTrees == nullptr || block->prosodyTreeCount != kProsodyTreeCount) {
-    return nullptr;
-  }
-  const DecisionTree* tree = &block->prosodyTrees[index];
+const DecisionTree* ProsodyTree(const ProsodyTreeSet* set, int32_t index) {
+  if (set == nullptr || set->trees == nullptr || set->count != kProsodyTreeCount) return nullptr;
+  const DecisionTree* tree = &set->trees[index];
   return tree->leafValues != nullptr ? tree : nullptr;
 }
 
 }  // namespace
 
-int32_t load_pitch_duration_trees(const char* folder, TIB_fixed* block) {
-  if (folder == nullptr || block == nullptr) return -1;
-  ProsodyTreeSet_Free(block);
-  block->prosodyTrees = static_cast<DecisionTree*>(Mem_AllocZero(kProsodyTreeCount, sizeof(DecisionTree)));
-  block->prosodyTreeCount = kProsodyTreeCount;
-  DecisionTree* trees = block->prosodyTrees;
+int32_t load_pitch_duration_trees(const char* folder, ProsodyTreeSet* set) {
+  if (folder == nullptr || set == nullptr) return -1;
+  ProsodyTreeSet_Free(set);
+  set->trees = static_cast<DecisionTree*>(Mem_AllocZero(kProsodyTreeCount, sizeof(DecisionTree)));
+  set->count = kProsodyTreeCount;
+  DecisionTree* trees = set->trees;
   // Pitch files alternate class tree and F0-vector tree.
   for (int32_t i = 0; i < kPitchTreeCount; ++i) {
     if (!LoadProsodyTree(&trees[i], PitchTreeFiles[i], folder, i % 2 == 1, kPitchTreeFeatureCount)) return -1;
@@ -394,34 +391,34 @@ int32_t load_pitch_duration_trees(const char* folder, TIB_fixed* block) {
   return 1;
 }
 
-int32_t ProsodyTreeSet_Free(TIB_fixed* block) {
-  if (block == nullptr) return 1;
-  if (block->prosodyTrees != nullptr) {
-    for (int32_t i = 0; i < block->prosodyTreeCount; ++i) {
+int32_t ProsodyTreeSet_Free(ProsodyTreeSet* set) {
+  if (set == nullptr) return 1;
+  if (set->trees != nullptr) {
+    for (int32_t i = 0; i < set->count; ++i) {
       if (i < kPitchTreeCount && i % 2 == 1) {
-        DecisionTree_FreeVector(&block->prosodyTrees[i]);
+        DecisionTree_FreeVector(&set->trees[i]);
       } else {
-        DecisionTree_Free(&block->prosodyTrees[i]);
+        DecisionTree_Free(&set->trees[i]);
       }
     }
-    Mem_Free(block->prosodyTrees);
+    Mem_Free(set->trees);
   }
-  block->prosodyTrees = nullptr;
-  block->prosodyTreeCount = 0;
+  set->trees = nullptr;
+  set->count = 0;
   return 1;
 }
 
-const DecisionTree* ProsodyTrees_PitchClass(const TIB_fixed* block, int32_t pair) {
+const DecisionTree* ProsodyTrees_PitchClass(const ProsodyTreeSet* set, int32_t pair) {
   if (pair < 0 || pair >= kPitchTreeCount / 2) return nullptr;
-  return ProsodyTree(block, 2 * pair);
+  return ProsodyTree(set, 2 * pair);
 }
 
-const DecisionTree* ProsodyTrees_F0(const TIB_fixed* block, int32_t pair) {
+const DecisionTree* ProsodyTrees_F0(const ProsodyTreeSet* set, int32_t pair) {
   if (pair < 0 || pair >= kPitchTreeCount / 2) return nullptr;
-  return ProsodyTree(block, 2 * pair + 1);
+  return ProsodyTree(set, 2 * pair + 1);
 }
 
-const DecisionTree* ProsodyTrees_Duration(const TIB_fixed* block, int32_t durationClass) {
+const DecisionTree* ProsodyTrees_Duration(const ProsodyTreeSet* set, int32_t durationClass) {
   if (durationClass < 0 || durationClass >= kDurationTreeCount) return nullptr;
-  return ProsodyTree(block, kPitchTreeCount + kDurationTreeSlotByClass[durationClass]);
+  return ProsodyTree(set, kPitchTreeCount + kDurationTreeSlotByClass[durationClass]);
 }

@@ -18,19 +18,15 @@
 // against the file size (before allocating), feature indexes against the
 // vector length the caller walks with, children and leaves in range, no
 // cycle (a walk always ends), the set sizes adding up to S, and for vector
-// trees at most kTreeVectorMaxWidth values per leaf. A file that fails a
+// trees at most kMaxTreeVectorWidth values per leaf. A file that fails a
 // check is refused with the load's failure result and leaves the record
 // empty. Loaded trees are read-only; walks allocate nothing and take no lock.
 #pragma once
 #include <cstdint>
 
-struct TIB_Mcommon;
-struct TIB_fixed;
+#include "core/kx_limits.h"
 
-// F0 values per syllable: the widest leaf a vector tree may have.
-inline constexpr int32_t kTreeVectorMaxWidth = 12;
-// Feature indexes are signed bytes, so no tree tests more features.
-inline constexpr int32_t kTreeMaxFeatures = 128;
+
 inline constexpr char kTreeNodeSet = 'D';
 
 struct DecisionTreeNode {
@@ -61,7 +57,7 @@ struct DecisionTree {
 // the vector the tree will be walked with (1-128). 1 loaded; 0 when the file
 // cannot be opened or is malformed.
 int32_t DecisionTree_Load(DecisionTree* tree, char* name, int32_t featureCount);
-// The same, for F0 vector trees: also refuses more than kTreeVectorMaxWidth
+// The same, for F0 vector trees: also refuses more than kMaxTreeVectorWidth
 // values per leaf.
 int32_t DecisionTree_LoadVector(DecisionTree* tree, char* name, int32_t featureCount);
 // Releases what a load allocated and empties the record (safe on an empty
@@ -71,7 +67,7 @@ void DecisionTree_FreeVector(DecisionTree* tree);
 // The first value of the leaf reached (its only value for W = 1).
 int16_t DecisionTree_Lookup(const DecisionTree* tree, const int16_t* features);
 // Copies the W values of the leaf reached to `out` (room for
-// kTreeVectorMaxWidth values, never more are written); returns 1.
+// kMaxTreeVectorWidth values, never more are written); returns 1.
 int32_t DecisionTree_LookupVector(const DecisionTree* tree, const int16_t* features, int16_t* out);
 // The number of the leaf reached; 0 for a tree of no nodes.
 int32_t DecisionTree_LeafIndex(const DecisionTree* tree, const int16_t* features);
@@ -96,18 +92,24 @@ int32_t DecisionTree_LeafIndexWide(const DecisionTree* tree, const int16_t* feat
 int32_t DecisionTree_ParseWide(DecisionTree* tree, int32_t featureCount);
 
 // ---- Tree groups of the engine blocks ----------------------------------------
-// The common block's break tree, walked with kBreakTreeFeatureCount features.
-// 1 loaded; -1 failure (the block keeps no tree).
-int32_t BreakTree_Load(TIB_Mcommon* block, const char* name);
-int32_t BreakTree_Free(TIB_Mcommon* block);
+// The common break tree (*tree, null when none), walked with
+// kBreakTreeFeatureCount features. 1 loaded; -1 failure (*tree then null).
+int32_t BreakTree_Load(DecisionTree** tree, const char* name);
+int32_t BreakTree_Free(DecisionTree** tree);
+
+// A speaker's prosody trees, held by its speaker block.
+struct ProsodyTreeSet {
+  DecisionTree* trees;  // count trees, or null
+  int32_t count;
+};
 
 // The speaker's prosody trees: the kPitchTreeCount pitch trees in the order
 // of PitchTreeFiles (class tree and F0-vector tree of each pair), then the
 // kDurationTreeCount duration trees in the order of DurationTreeFiles.
 // `folder` is the speaker's tree folder, ending in '/'. 1 all loaded; -1 at
 // the first tree that fails (the trees loaded before it stay in the block).
-int32_t load_pitch_duration_trees(const char* folder, TIB_fixed* block);
-int32_t ProsodyTreeSet_Free(TIB_fixed* block);
+int32_t load_pitch_duration_trees(const char* folder, ProsodyTreeSet* set);
+int32_t ProsodyTreeSet_Free(ProsodyTreeSet* set);
 
 // What follows a syllable chooses its pitch tree pair.
 enum PitchTreePair : int32_t {
@@ -116,8 +118,8 @@ enum PitchTreePair : int32_t {
   kPitchPairQuestion = 2,  // "qbt" / "qbf"
   kPitchPairSentence = 3,  // "sbt" / "sbf"
 };
-// The trees of a loaded speaker block; null for a pair or class out of range
-// (a duration class of 255 asks no tree) or a block without trees.
-const DecisionTree* ProsodyTrees_PitchClass(const TIB_fixed* block, int32_t pair);
-const DecisionTree* ProsodyTrees_F0(const TIB_fixed* block, int32_t pair);
-const DecisionTree* ProsodyTrees_Duration(const TIB_fixed* block, int32_t durationClass);
+// The trees of a loaded set; null for a pair or class out of range (a
+// duration class of 255 asks no tree) or a set without trees.
+const DecisionTree* ProsodyTrees_PitchClass(const ProsodyTreeSet* set, int32_t pair);
+const DecisionTree* ProsodyTrees_F0(const ProsodyTreeSet* set, int32_t pair);
+const DecisionTree* ProsodyTrees_Duration(const ProsodyTreeSet* set, int32_t durationClass);

@@ -53,7 +53,7 @@ int16_t PhoneAfterWord(const SentenceRecord* sentence, int32_t w, int32_t words)
 
 }  // namespace
 
-int32_t Prosody_PredictDurations(const TIB_fixed* speaker, SentenceRecord* sentence) {
+int32_t Prosody_PredictDurations(const ProsodyTreeSet* trees, SentenceRecord* sentence) {
   const int32_t words = Sentence_WordCount(sentence);
   WordPhoneOrder order;
   int16_t f[kDurFeatureCount];
@@ -80,7 +80,7 @@ int32_t Prosody_PredictDurations(const TIB_fixed* speaker, SentenceRecord* sente
       // The class, not the trees' storage order, picks the tree.
       const int32_t durationClass = PhoneDurationClass[phone];
       word.durations[k] = durationClass < kDurationTreeCount
-                              ? DecisionTree_Lookup(ProsodyTrees_Duration(speaker, durationClass), f)
+                              ? DecisionTree_Lookup(ProsodyTrees_Duration(trees, durationClass), f)
                               : kDurationWithoutTree;
     }
   }

@@ -10,7 +10,8 @@
 
 #include "backend/sentence.h"
 
-struct TIB_fixed;
+struct ProsodyTreeSet;
+
 
 // The duration feature vector, in the order the trees test it.
 enum DurationFeature : int32_t {
@@ -63,4 +64,4 @@ inline int16_t Prosody_PhrasePosition(const SentenceRecord* sentence, int32_t wo
 // takes kDurationWithoutTree. Always 1.
 //
 // The Scottish build binds its own stage to this name.
-int32_t Prosody_PredictDurations(const TIB_fixed* speaker, SentenceRecord* sentence);
+int32_t Prosody_PredictDurations(const ProsodyTreeSet* trees, SentenceRecord* sentence);

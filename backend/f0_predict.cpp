@@ -82,7 +82,7 @@ PitchTreePair Prosody_PitchPair(char boundary, int32_t syllable, int32_t syllabl
   return kPitchPairPlain;
 }
 
-int32_t Prosody_PredictF0(const TIB_fixed* speaker, SentenceRecord* sentence) {
+int32_t Prosody_PredictF0(const ProsodyTreeSet* trees, SentenceRecord* sentence) {
   const int32_t words = Sentence_WordCount(sentence);
   // One vector for the whole sentence: the class tree of a syllable sees the
   // previous syllable's class in the last feature.
@@ -108,10 +108,10 @@ int32_t Prosody_PredictF0(const TIB_fixed* speaker, SentenceRecord* sentence) {
       f[kF0FeatureShape] = y.shape;
       f[kF0FeatureSyllableCount] = word.syllableCount;
       const PitchTreePair pair = Prosody_PitchPair(word.boundaryCode, s, syllables);
-      const int16_t pitchClass = DecisionTree_Lookup(ProsodyTrees_PitchClass(speaker, pair), f);
+      const int16_t pitchClass = DecisionTree_Lookup(ProsodyTrees_PitchClass(trees, pair), f);
       y.pitchClass = static_cast<uint8_t>(pitchClass);
       f[kF0FeaturePitchClass] = pitchClass;
-      DecisionTree_LookupVector(ProsodyTrees_F0(speaker, pair), f, y.f0);
+      DecisionTree_LookupVector(ProsodyTrees_F0(trees, pair), f, y.f0);
     }
   }
   const int32_t phrases = Sentence_PhraseCount(sentence);

@@ -14,7 +14,6 @@
 #include "backend/decision_tree.h"
 #include "backend/sentence.h"
 
-struct TIB_fixed;
 
 // The F0 feature vector, in the order the trees test it.
 enum F0Feature : int32_t {
@@ -32,9 +31,9 @@ enum F0Feature : int32_t {
   kF0FeaturePitchClass = 11,         // class just found (the previous syllable's while it is sought)
   kF0FeatureCount = 12,
 };
-static_assert(kF0FeatureCount <= kTreeMaxFeatures && kF0FeatureCount >= kPitchTreeFeatureCount,
+static_assert(kF0FeatureCount <= kMaxTreeFeatures && kF0FeatureCount >= kPitchTreeFeatureCount,
               "the pitch trees are loaded for at most this vector");
-static_assert(kSyllableF0Values == kTreeVectorMaxWidth, "an F0 leaf fills one syllable's contour");
+static_assert(kSyllableF0Values == kMaxTreeVectorWidth, "an F0 leaf fills one syllable's contour");
 
 // Stress and position values of a missing neighbour syllable.
 inline constexpr int16_t kF0StressAtEdge = 3;
@@ -51,7 +50,7 @@ PitchTreePair Prosody_PitchPair(char boundary, int32_t syllable, int32_t syllabl
 // kSyllableF0Preset in all its values; a missing class tree gives class 0,
 // a missing F0 tree leaves the preset, a leaf narrower than the contour
 // fills its first values. Always 1.
-int32_t Prosody_PredictF0(const TIB_fixed* speaker, SentenceRecord* sentence);
+int32_t Prosody_PredictF0(const ProsodyTreeSet* trees, SentenceRecord* sentence);
 
 // Smooths the contours of phrase `phrase` across each junction of two
 // syllables in order: the three values on each side of the junction become

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "backend/prosodic_structure.h"
-#include "core/kx_engine.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ constexpr std::array<std::array<char, kBreakTableColumns>, kBreakTableRows> Brea
 }};
 
 void SetValue(SentenceRecord* sentence, WordValueArray array, int32_t word, int32_t value) {
-  if (word < 0 || word >= kSentenceValueEntries || sentence->values[array] == nullptr) return;
+  if (word < 0 || word >= kMaxWordValues || sentence->values[array] == nullptr) return;
   sentence->values[array][word] = value;
 }
 
@@ -43,13 +42,10 @@ void SetValue(SentenceRecord* sentence, WordValueArray array, int32_t word, int3
 // and a pause before a word asks for a break after the word before it.
 void ApplyPauses(SentenceRecord* sentence, const NormContext* context, int32_t words) {
   const NormTokenTable* table = context != nullptr ? context->tokens : nullptr;
-  const int32_t tokens = table == nullptr ? 0 : (table->count < kNormTokenTableSize ? table->count : kNormTokenTableSize);
+  const int32_t tokens = table == nullptr ? 0 : (table->count < kMaxSpanTokens ? table->count : kMaxSpanTokens);
   for (int32_t i = 0; i + 1 < words && i < tokens; ++i) {
     const int32_t pause = table->tokens[i].pauseTime;
-    if (pause >= 0)
-      SetValue(sentence, kValuePauseBefore, i + 1, pause);
-    else if (pause == kNormPauseUnsized)
-      SetValue(sentence, kValuePauseBefore, i + 1, kUnsizedPauseMs);
+    if (pause >= 0) SetValue(sentence, kValuePauseBefore, i + 1, pause);
   }
   for (int32_t i = 1; i < words; ++i)
     if (Sentence_WordValue(sentence, kValuePauseBefore, i) >= 0)
@@ -85,23 +81,23 @@ void ApplyMarkupBreaks(SentenceRecord* sentence, int32_t words) {
 }
 
 // A span the normaliser ended because its token table was full.
-void ApplySpanCut(SentenceRecord* sentence, TIB_variable* channel, int32_t words) {
-  if (channel == nullptr) return;
+void ApplySpanCut(SentenceRecord* sentence, SpanCarry* span, int32_t words) {
+  if (span == nullptr) return;
   SentenceWord& last = sentence->words[words - 1];
-  if (channel->currentSpanCut == 0) {
-    channel->commaContinuation = 0;
+  if (span->currentSpanCut == 0) {
+    span->commaContinuation = 0;
     return;
   }
   switch (last.breakCode) {
     case kBreakCodeComma:
-      channel->commaContinuation = 1;
+      span->commaContinuation = 1;
       last.boundaryCode = kBoundaryPhraseBreak;
-      channel->currentSpanCut = 0;
+      span->currentSpanCut = 0;
       break;
     case kBreakCodeFullStop:
     case kBreakCodeQuestion:
-      channel->commaContinuation = 0;
-      channel->currentSpanCut = 0;
+      span->commaContinuation = 0;
+      span->currentSpanCut = 0;
       break;
     default:
       last.boundaryCode = kBoundaryPhraseBreak;
@@ -117,7 +113,7 @@ int32_t LimitPhraseLength(SentenceRecord* sentence, int32_t words) {
   for (int32_t i = 0; i < words; ++i) {
     SentenceWord& word = sentence->words[i];
     sum += 2 * word.phoneCount;
-    if (sum > kPhraseLengthLimit) {
+    if (sum > kMaxPhraseLength) {
       if (i == stretchFirst) return 0;
       sentence->words[i - 1].boundaryCode = kBoundaryPhraseBreak;
       sum = 2 * word.phoneCount;
@@ -139,11 +135,9 @@ char Prosody_BreakBoundary(int32_t breakCode, int32_t boundaryByte) {
   return BreakTable[row][column];
 }
 
-int32_t Prosody_PhraseBreaks(const TIB_fixed* speaker, TIB_variable* channel, SentenceRecord* sentence) {
-  (void)speaker;
+int32_t Prosody_PhraseBreaks(const NormContext* context, SpanCarry* span, SentenceRecord* sentence) {
   const int32_t words = Sentence_WordCount(sentence);
   if (words == 0) return 1;
-  const auto* context = channel != nullptr ? static_cast<const NormContext*>(channel->normContext) : nullptr;
 
   for (int32_t i = 0; i < words; ++i) {
     SentenceWord& word = sentence->words[i];
@@ -160,6 +154,6 @@ int32_t Prosody_PhraseBreaks(const TIB_fixed* speaker, TIB_variable* channel, Se
 
   ApplyPauses(sentence, context, words);
   ApplyMarkupBreaks(sentence, words);
-  ApplySpanCut(sentence, channel, words);
+  ApplySpanCut(sentence, span, words);
   return LimitPhraseLength(sentence, words);
 }

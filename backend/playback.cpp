@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/kx_engine.h"
 #include "kx_tts.h"
 
 namespace {
@@ -115,42 +114,42 @@ int32_t Sentence_TextEnd(const SentenceRecord* sentence) {
 
 int32_t Ring_Previous(int32_t index) { return index == 0 ? kSyncWordEntries - 1 : index - 1; }
 
-SyncInternalWord* InternalWord(TIB_variable* channel, int32_t entry) {
-  SyncInfo_Internal* internal = channel->syncInternal;
+SyncInternalWord* InternalWord(WaveOutput* out, int32_t entry) {
+  SyncInfo_Internal* internal = out->syncInternal;
   if (internal == nullptr || internal->words == nullptr || entry >= internal->wordCapacity) return nullptr;
   return &internal->words[entry];
 }
 
 // The word entry as a unit of the given word fills it; the positions are
 // remembered for the pauses that follow.
-void SyncWord_FillFromWord(TIB_variable* channel, const SentenceRecord* sentence, int32_t entry, int32_t word) {
-  SyncWordEntry& e = channel->syncNew->words[entry];
+void SyncWord_FillFromWord(WaveOutput* out, const SentenceRecord* sentence, int32_t entry, int32_t word) {
+  SyncWordEntry& e = out->syncNew->words[entry];
   const bool known = Word_InSentence(sentence, word);
-  e.textStart = known ? sentence->words[word].textStart : channel->pauseWordPositions[0];
-  e.textEnd = known ? sentence->words[word].textEnd : channel->pauseWordPositions[1];
-  channel->pauseWordPositions[0] = e.textStart;
-  channel->pauseWordPositions[1] = e.textEnd;
+  e.textStart = known ? sentence->words[word].textStart : out->pauseWordPositions[0];
+  e.textEnd = known ? sentence->words[word].textEnd : out->pauseWordPositions[1];
+  out->pauseWordPositions[0] = e.textStart;
+  out->pauseWordPositions[1] = e.textEnd;
   e.sentenceTextStart = Sentence_TextStart(sentence);
   e.sentenceTextEnd = Sentence_TextEnd(sentence);
   e.sentenceWordCount = Sentence_WordCount(sentence);
   e.wordIndex = word;
-  if (SyncInternalWord* iw = InternalWord(channel, entry)) {
+  if (SyncInternalWord* iw = InternalWord(out, entry)) {
     iw->boundaryCode = known ? static_cast<uint8_t>(sentence->words[word].boundaryCode) : 0;
   }
 }
 
-void SyncWord_FillPause(TIB_variable* channel, int32_t entry) {
-  SyncWordEntry* words = channel->syncNew->words;
+void SyncWord_FillPause(WaveOutput* out, int32_t entry) {
+  SyncWordEntry* words = out->syncNew->words;
   SyncWordEntry& e = words[entry];
   const SyncWordEntry& before = words[Ring_Previous(entry)];
-  e.textStart = channel->pauseWordPositions[0];
-  e.textEnd = channel->pauseWordPositions[1];
+  e.textStart = out->pauseWordPositions[0];
+  e.textEnd = out->pauseWordPositions[1];
   e.sentenceTextStart = before.sentenceTextStart;
   e.sentenceTextEnd = before.sentenceTextEnd;
   e.sentenceWordCount = before.sentenceWordCount;
   e.wordIndex = before.wordIndex;
-  SyncInternalWord* iw = InternalWord(channel, entry);
-  const SyncInternalWord* ib = InternalWord(channel, Ring_Previous(entry));
+  SyncInternalWord* iw = InternalWord(out, entry);
+  const SyncInternalWord* ib = InternalWord(out, Ring_Previous(entry));
   if (iw != nullptr) iw->boundaryCode = ib != nullptr ? ib->boundaryCode : 0;
 }
 
@@ -202,7 +201,7 @@ int32_t Wave_EmotionVolume(int32_t volume, int32_t emotionCode, int32_t emotionL
   }
 }
 
-int32_t Wave_BoundaryPause(TIB_variable* channel, SentenceRecord* sentence, int32_t word) {
+int32_t Wave_BoundaryPause(WaveOutput* out, SentenceRecord* sentence, int32_t word) {
   int32_t pause = 0;
   if (!Word_InSentence(sentence, word)) {
     sentence->boundaryPause = 0;
@@ -210,30 +209,29 @@ int32_t Wave_BoundaryPause(TIB_variable* channel, SentenceRecord* sentence, int3
   }
   const int32_t before = Sentence_WordValue(sentence, kValuePauseBefore, word);
   if (before >= 0) {
-    if (word == 0 && channel->textStart != 0) {
+    if (word == 0 && out->textStart != 0) {
       if (before != 0) {
-        channel->pauseWordPositions[0] = sentence->words[0].textStart;
-        channel->pauseWordPositions[1] = sentence->words[0].textStart;
+        out->pauseWordPositions[0] = sentence->words[0].textStart;
+        out->pauseWordPositions[1] = sentence->words[0].textStart;
       }
-      channel->textStart = 0;
+      out->textStart = 0;
     }
     pause = Clamp32(static_cast<int64_t>(before) * kPauseSamplesPerMs);
   } else if (word > 0) {
     const char code = sentence->words[word - 1].boundaryCode;
     if (code == kBoundaryPhraseBreak) {
-      if (channel->callCommaPause >= 0) {
-        pause = Clamp32(static_cast<int64_t>(channel->callCommaPause) * kPauseSamplesPerMs);
+      if (out->callCommaPause >= 0) {
+        pause = Clamp32(static_cast<int64_t>(out->callCommaPause) * kPauseSamplesPerMs);
       } else {
-        const int32_t slot = channel->speakerSlot >= kSpeakerSlots ? 0 : channel->speakerSlot;
-        const TIB_fixed* speaker = Slot_Get<TIB_fixed>(InstanceTable[slot]);
-        pause = speaker != nullptr ? Clamp32(static_cast<int64_t>(speaker->commaPause) * kPauseSamplesPerMs)
-                                   : kFallbackCommaPauseSamples;
+        pause = out->speakerCommaPause >= 0
+                    ? Clamp32(static_cast<int64_t>(out->speakerCommaPause) * kPauseSamplesPerMs)
+                    : kFallbackCommaPauseSamples;
       }
     } else if (code == kBoundarySentenceEnd || code == kBoundaryQuestionEnd) {
       pause = kSentenceBoundaryPauseSamples;
     }
-  } else if (channel->textStart != 0) {
-    channel->textStart = 0;
+  } else if (out->textStart != 0) {
+    out->textStart = 0;
   } else {
     pause = kSentenceBoundaryPauseSamples;
   }
@@ -241,16 +239,15 @@ int32_t Wave_BoundaryPause(TIB_variable* channel, SentenceRecord* sentence, int3
   return pause;
 }
 
-int32_t Wave_BuildPlaybackList(PlaybackList* list, TIB_variable* channel, SentenceRecord* sentence,
-                               const UnitSelectChosen& chosen, int32_t firstWord, int32_t /*wordCount*/,
-                               const TIB_fixed* /*speaker*/) {
+int32_t Wave_BuildPlaybackList(PlaybackList* list, WaveOutput* out, SentenceRecord* sentence,
+                               const UnitSelectChosen& chosen, int32_t firstWord, int32_t /*wordCount*/) {
   int32_t s = 0;
   auto full = [&] {
-    list->count = static_cast<int16_t>(kPlaybackMaxSegments);
+    list->count = static_cast<int16_t>(kMaxPlaybackSegments);
     return 0;
   };
   const UnitTarget* previous = nullptr;
-  const int32_t units = std::clamp<int32_t>(chosen.count, 0, kUnitSelectMaxTargets);
+  const int32_t units = std::clamp<int32_t>(chosen.count, 0, kMaxUnitSelectTargets);
   for (int32_t j = 0; j < units; ++j) {
     const UnitTarget& t = chosen.targets[j];
     const UnitAudioRecord* audio = chosen.records[j];
@@ -258,47 +255,47 @@ int32_t Wave_BuildPlaybackList(PlaybackList* list, TIB_variable* channel, Senten
     const bool newWord = previous != nullptr ? previous->word != t.word : t.word == firstWord;
     previous = &t;
     if (newWord) {
-      const int32_t p = Wave_BoundaryPause(channel, sentence, t.word);
+      const int32_t p = Wave_BoundaryPause(out, sentence, t.word);
       if (p > 0) {
-        if (s == kPlaybackMaxSegments) return full();
+        if (s == kMaxPlaybackSegments) return full();
         list->segments[s++] = Segment_Pause(sentence, t.word, firstWord, p);
       }
     }
-    if (s == kPlaybackMaxSegments) return full();
+    if (s == kMaxPlaybackSegments) return full();
     list->segments[s++] = Segment_Unit(sentence, t, *audio, j);
-    if (s == kPlaybackMaxSegments) return full();
+    if (s == kMaxPlaybackSegments) return full();
   }
-  if (channel->closingPause > 0 && sentence->currentPhrase == Sentence_PhraseCount(sentence) - 1) {
+  if (out->closingPause > 0 && sentence->currentPhrase == Sentence_PhraseCount(sentence) - 1) {
     // With no segment before it the pause belongs to the phrase's first word.
     const int32_t word = s > 0 ? list->segments[s - 1].word : firstWord;
     list->segments[s++] =
-        Segment_Pause(sentence, word, word, static_cast<int64_t>(channel->closingPause) * kPauseSamplesPerMs);
-    if (s == kPlaybackMaxSegments) return full();
+        Segment_Pause(sentence, word, word, static_cast<int64_t>(out->closingPause) * kPauseSamplesPerMs);
+    if (s == kMaxPlaybackSegments) return full();
   }
   list->count = static_cast<int16_t>(s);
   return 1;
 }
 
-int32_t Wave_FillSyncInfo(TIB_variable* channel, const SentenceRecord* sentence, PlaybackList* list) {
-  SyncInfo_New* sync = channel->syncNew;
+int32_t Wave_FillSyncInfo(WaveOutput* out, const SentenceRecord* sentence, PlaybackList* list) {
+  SyncInfo_New* sync = out->syncNew;
   if (sync == nullptr || sync->words == nullptr) return 1;
   if (sync->writeIndex < 0 || sync->writeIndex >= kSyncWordEntries) sync->writeIndex = 0;
-  const int32_t count = std::clamp<int32_t>(list->count, 0, kPlaybackMaxSegments);
+  const int32_t count = std::clamp<int32_t>(list->count, 0, kMaxPlaybackSegments);
 
   for (int32_t i = 0; i < count; ++i) {
     PlaybackSegment& seg = list->segments[i];
     const PlaybackSegment* prev = i > 0 ? &list->segments[i - 1] : nullptr;
     if (prev != nullptr && prev->word == seg.word && prev->kind == seg.kind) {
       const int32_t entry = Ring_Previous(sync->writeIndex);
-      if (entry != prev->syncWord) SyncWord_FillFromWord(channel, sentence, entry, seg.word);
+      if (entry != prev->syncWord) SyncWord_FillFromWord(out, sentence, entry, seg.word);
       seg.syncWord = static_cast<int16_t>(entry);
       continue;
     }
     const int32_t entry = sync->writeIndex;
     if (seg.kind == kSegmentUnit) {
-      SyncWord_FillFromWord(channel, sentence, entry, seg.word);
+      SyncWord_FillFromWord(out, sentence, entry, seg.word);
     } else {
-      SyncWord_FillPause(channel, entry);
+      SyncWord_FillPause(out, entry);
     }
     sync->words[entry].samples = 0;
     sync->words[entry].phoneCount = 0;
@@ -324,8 +321,8 @@ int32_t Wave_FillSyncInfo(TIB_variable* channel, const SentenceRecord* sentence,
       p.phoneId2 = SyncPhoneIds[seg.phoneCode];
       p.viseme = SyncVisemes[seg.phoneCode];
     }
-    SyncInternalWord* iw = InternalWord(channel, seg.syncWord);
-    if (iw != nullptr && iw->phones != nullptr && k < channel->syncInternal->phoneCapacity) {
+    SyncInternalWord* iw = InternalWord(out, seg.syncWord);
+    if (iw != nullptr && iw->phones != nullptr && k < out->syncInternal->phoneCapacity) {
       iw->phones[k].phoneCode = seg.phoneCode;
       const bool phone = seg.kind == kSegmentUnit && Word_InSentence(sentence, seg.word) && seg.phone >= 0 &&
                          seg.phone < kSentencePhonesPerWord;

@@ -11,15 +11,16 @@
 #include <array>
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/sentence.h"
 #include "backend/unit_db.h"
 #include "backend/unit_targets.h"
 #include "lang_build.h"
 
-struct TIB_variable;
-struct TIB_fixed;
+struct OpusDecoder;
+struct SyncInfo_New;
+struct SyncInfo_Internal;
 
-inline constexpr int32_t kPlaybackMaxSegments = 1100;
 inline constexpr int32_t kPauseSamplesPerMs = 22;
 // Pause after a sentence end or a question, and before the first word of a
 // later sentence.
@@ -30,6 +31,26 @@ inline constexpr uint8_t kPausePhoneCode = 101;
 inline constexpr uint8_t kSegmentPause = 1;
 inline constexpr uint8_t kSegmentUnit = 2;
 inline constexpr int16_t kEmotionQuieter = 28;  // emotion code that lowers the volume
+
+// What the playback and waveform stages share with the synthesis drivers:
+// the frame being filled, the flow flags, the sync records and the decoder
+// of the channel, and the pause state carried from sentence to sentence. The
+// channel block holds one; the drivers set the links and read the flags.
+struct WaveOutput {
+  int16_t* frame;      // kFrameBytes bytes
+  int32_t frameFill;   // bytes of the frame filled
+  int16_t continuing;  // 1 while a phrase is under way
+  uint8_t end;         // 1 when the text is finished
+  uint8_t dumpInfo;    // 1: the phrase's units go to the dump file, no audio
+  SyncInfo_New* syncNew;            // null: no sync records
+  SyncInfo_Internal* syncInternal;  // null: no internal records
+  OpusDecoder* opusDecoder;
+  int32_t pauseWordPositions[2];  // text positions a pause entry takes
+  uint8_t textStart;              // 1 until the first word's pause is taken
+  int32_t callCommaPause;         // ms from the call; -1 takes the speaker's
+  int32_t speakerCommaPause;      // ms of the channel's speaker; -1 when it is gone
+  int32_t closingPause;           // ms after the text's last word; 0 or less none
+};
 
 struct PlaybackSegment {
   int32_t pitchRate;       // percent, of the segment's word
@@ -59,7 +80,7 @@ struct PlaybackSegment {
 
 // The channel's playback list of the current phrase; the channel embeds one.
 struct PlaybackList {
-  std::array<PlaybackSegment, kPlaybackMaxSegments> segments;
+  std::array<PlaybackSegment, kMaxPlaybackSegments> segments;
   int16_t count;
 };
 
@@ -86,18 +107,17 @@ void PlaybackSegment_SetUnit(PlaybackSegment* segment, const UnitAudioRecord& au
 // Samples of pause before the word, also stored as the sentence's boundary
 // pause. Reads and clears the channel's text-start flag; may set its
 // remembered word positions. 0 for a word outside the sentence.
-int32_t Wave_BoundaryPause(TIB_variable* channel, SentenceRecord* sentence, int32_t word);
+int32_t Wave_BoundaryPause(WaveOutput* out, SentenceRecord* sentence, int32_t word);
 
 // Builds the current phrase's list from the chosen units of unit selection
 // (count, targets with word, phone and half mode, audio records). 1; 0 when
-// the list reached kPlaybackMaxSegments (the remaining units are dropped). A
+// the list reached kMaxPlaybackSegments (the remaining units are dropped). A
 // chosen unit whose word or phone lies outside the sentence, or that has no
 // audio record, is skipped. The word count is not used. The caller runs the unit
 // list dump when the channel's dump-info flag is 1 and the result is 1.
-int32_t Wave_BuildPlaybackList(PlaybackList* list, TIB_variable* channel, SentenceRecord* sentence,
-                               const UnitSelectChosen& chosen, int32_t firstWord, int32_t wordCount,
-                               const TIB_fixed* speaker);
+int32_t Wave_BuildPlaybackList(PlaybackList* list, WaveOutput* out, SentenceRecord* sentence,
+                               const UnitSelectChosen& chosen, int32_t firstWord, int32_t wordCount);
 
 // Opens the sync word and phone entries of the list's segments in the
 // channel's sync records and stores them in the segments. 1.
-int32_t Wave_FillSyncInfo(TIB_variable* channel, const SentenceRecord* sentence, PlaybackList* list);
+int32_t Wave_FillSyncInfo(WaveOutput* out, const SentenceRecord* sentence, PlaybackList* list);

@@ -4,7 +4,7 @@
 
 #include "backend/syllables.h"
 
-int32_t Prosody_BuildStructure(const TIB_fixed* speaker, TIB_variable* channel, SentenceRecord* sentence) {
+int32_t Prosody_BuildStructure(const NormContext* context, SpanCarry* span, SentenceRecord* sentence) {
   if (sentence == nullptr || sentence->wordCount <= 0) return 0;
   Prosody_BuildSyllables(sentence);
 
@@ -12,7 +12,7 @@ int32_t Prosody_BuildStructure(const TIB_fixed* speaker, TIB_variable* channel, 
   for (int32_t i = 0; i < words; ++i)
     sentence->words[i].emotionMark = Sentence_WordValue(sentence, kValueEmotion, i) != -1 ? kEmotionMark : 0;
 
-  if (Prosody_PhraseBreaks(speaker, channel, sentence) == 0) return 0;
+  if (Prosody_PhraseBreaks(context, span, sentence) == 0) return 0;
   Prosody_GroupPhrases(sentence);
   return 1;
 }

@@ -17,10 +17,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/sentence.h"
 
-struct TIB_fixed;
-struct TIB_variable;
 
 // Break table: one row per BreakCode, one column per boundary byte.
 inline constexpr int32_t kBreakTableRows = 19;
@@ -30,16 +29,9 @@ inline constexpr int32_t kBreakTableColumns = 4;
 inline constexpr uint8_t kEmotionMark = 12;
 inline constexpr uint8_t kEmotionTargetKind = 63;
 
-// Phrase length: twice the phone count of a stretch of words may reach this,
-// so a phrase holds at most 500 phones.
-inline constexpr int32_t kPhraseLengthLimit = 1000;
-// A normaliser pause without a given length, as a pause before the next word.
-inline constexpr int32_t kUnsizedPauseMs = 100;
 // Break strength that a pause before the next word gives a word.
 inline constexpr int32_t kPauseBreakStrength = 2;
 
-// Phones of one phrase that the boundary marks walk.
-inline constexpr int32_t kPhrasePhoneMax = 1000;
 
 // Left strength of a phrase's first phone.
 inline constexpr uint8_t kPhraseStartStrength = 4;
@@ -73,10 +65,19 @@ inline constexpr uint8_t Mark_Make(uint8_t edges, uint8_t left, uint8_t right) {
 }
 
 // ---- Structure -------------------------------------------------------------
+// What the structure stage carries from span to span of the channel's text:
+// whether the normaliser cut the current span at a full token table, and
+// whether a comma there lets the next span continue the phrase.
+struct SpanCarry {
+  uint8_t currentSpanCut;
+  uint8_t commaContinuation;
+};
+
 // Syllables, emotion marks, boundary codes, phrase breaks and phrases of the
 // sentence. 0 when the sentence has no words, or when the phrase-length rule
-// cannot place a break; else 1. The speaker block is not used.
-int32_t Prosody_BuildStructure(const TIB_fixed* speaker, TIB_variable* channel, SentenceRecord* sentence);
+// cannot place a break; else 1. `context` is the span's normaliser context
+// (its question flag; null: none); `span` may be null.
+int32_t Prosody_BuildStructure(const NormContext* context, SpanCarry* span, SentenceRecord* sentence);
 
 // The boundary code of a word from its BreakCode (row) and its token's
 // boundary byte (column). A code or byte outside the table reads as row or
@@ -87,7 +88,7 @@ char Prosody_BreakBoundary(int32_t breakCode, int32_t boundaryByte);
 // the normaliser's pauses, markup breaks, a sentence cut by a full token
 // table, and the phrase-length limit (a first phrase grouping on the way). 0
 // when the phrase-length rule cannot place a break, else 1.
-int32_t Prosody_PhraseBreaks(const TIB_fixed* speaker, TIB_variable* channel, SentenceRecord* sentence);
+int32_t Prosody_PhraseBreaks(const NormContext* context, SpanCarry* span, SentenceRecord* sentence);
 
 // Groups the words into phrases: a word whose boundary ends a phrase, and the
 // last word, close one. Sets each phrase's words and syllables and the phrase
@@ -96,8 +97,8 @@ int32_t Prosody_GroupPhrases(SentenceRecord* sentence);
 
 // ---- Boundary marks and targets ----------------------------------------------
 // The phone weights, the boundary mark of every phone and the target of
-// every phone, phrase by phrase. Always 1. The channel is not used.
-int32_t Prosody_MarkBoundaries(TIB_variable* channel, SentenceRecord* sentence);
+// every phone, phrase by phrase. Always 1.
+int32_t Prosody_MarkBoundaries(SentenceRecord* sentence);
 
 // One phone of a phrase: its word (index in the sentence) and its index there.
 struct PhrasePhone {
@@ -106,10 +107,10 @@ struct PhrasePhone {
 };
 struct PhrasePhones {
   int32_t count;
-  PhrasePhone at[kPhrasePhoneMax];
+  PhrasePhone at[kMaxPhrasePhones];
 };
 // The phones of the phrase, its words' phones end to end (at most
-// kPhrasePhoneMax). Their number.
+// kMaxPhrasePhones). Their number.
 int32_t Prosody_PhrasePhones(const SentenceRecord* sentence, int32_t phrase, PhrasePhones* out);
 
 // Completes the targets of the phrase's phones around the mark bytes already

@@ -96,8 +96,7 @@ void MarkupBreakWeights(SentenceRecord* sentence, int32_t first, int32_t words) 
 
 }  // namespace
 
-int32_t Prosody_MarkBoundaries(TIB_variable* channel, SentenceRecord* sentence) {
-  (void)channel;
+int32_t Prosody_MarkBoundaries(SentenceRecord* sentence) {
   if (sentence == nullptr) return 1;
   const int32_t words = Sentence_WordCount(sentence);
   for (int32_t w = 0; w < words; ++w) Mem_Fill(sentence->words[w].phoneWeights, 0, kSentencePhonesPerWord);

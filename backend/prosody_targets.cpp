@@ -17,7 +17,7 @@ int32_t Prosody_PhrasePhones(const SentenceRecord* sentence, int32_t phrase, Phr
   for (int32_t w = first; w < first + words; ++w) {
     const SentenceWord& word = sentence->words[w];
     const int32_t n = word.phoneCount < kSentencePhonesPerWord ? word.phoneCount : kSentencePhonesPerWord;
-    for (int32_t i = 0; i < n && out->count < kPhrasePhoneMax; ++i)
+    for (int32_t i = 0; i < n && out->count < kMaxPhrasePhones; ++i)
       out->at[out->count++] = PhrasePhone{static_cast<uint8_t>(w), static_cast<uint8_t>(i)};
   }
   return out->count;

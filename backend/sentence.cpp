@@ -1,9 +1,5 @@
 #include "backend/sentence.h"
 
-#include "core/kx_engine.h"
-
-static_assert(kSentenceValueArrays == kWordValueArrayCount && kSentenceValueEntries == kWordValueEntries,
-              "the sentence links the channel's value arrays as they are laid out");
 static_assert(kSentencePhonesPerWord <= 255, "phone counts are stored in a byte");
 
 void Sentence_LinkValueArrays(SentenceRecord* sentence, WordValueArrays& values) {
@@ -13,7 +9,7 @@ void Sentence_LinkValueArrays(SentenceRecord* sentence, WordValueArrays& values)
 
 int32_t Sentence_WordValue(const SentenceRecord* sentence, WordValueArray array, int32_t word) {
   if (sentence == nullptr || array < 0 || array >= kSentenceValueArrays) return -1;
-  if (word < 0 || word >= kSentenceValueEntries || sentence->values[array] == nullptr) return -1;
+  if (word < 0 || word >= kMaxWordValues || sentence->values[array] == nullptr) return -1;
   return sentence->values[array][word];
 }
 
@@ -27,12 +23,12 @@ int32_t Sentence_PhoneIndex(const SentenceWord& word, const uint8_t* phone) {
 
 int32_t Sentence_WordCount(const SentenceRecord* sentence) {
   if (sentence == nullptr || sentence->wordCount <= 0) return 0;
-  return sentence->wordCount < kSentenceMaxWords ? sentence->wordCount : kSentenceMaxWords;
+  return sentence->wordCount < kMaxSentenceWords ? sentence->wordCount : kMaxSentenceWords;
 }
 
 int32_t Sentence_PhraseCount(const SentenceRecord* sentence) {
   if (sentence == nullptr || sentence->phraseCount <= 0) return 0;
-  return sentence->phraseCount < kSentenceMaxPhrases ? sentence->phraseCount : kSentenceMaxPhrases;
+  return sentence->phraseCount < kMaxSentencePhrases ? sentence->phraseCount : kMaxSentencePhrases;
 }
 
 int32_t Sentence_PhraseWords(const SentenceRecord* sentence, int32_t phrase, int32_t* first) {

@@ -15,14 +15,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/sentence_handover.h"
 #include "backend/unit_keys.h"
 #include "lang_build.h"
 
 struct UnitTarget;
 
-inline constexpr int32_t kSentenceMaxWords = 100;
-inline constexpr int32_t kSentenceMaxPhrases = 100;
 inline constexpr int32_t kSentenceSyllablePool = 10000;
 inline constexpr int32_t kSentencePhonesPerWord = kPhoneStringBytes;
 inline constexpr int32_t kSyllableF0Values = 12;
@@ -51,7 +50,6 @@ enum : uint8_t { kRoleOnset = 1, kRoleNucleus = 2, kRoleCoda = 3 };
 // WordValueArrays: nine arrays of kWordValueEntries int32 values in the
 // channel block, one value per word, in this order.
 inline constexpr int32_t kSentenceValueArrays = 9;
-inline constexpr int32_t kSentenceValueEntries = 200;
 enum WordValueArray : int32_t {
   kValuePitch = 0,          // percent 50-200
   kValueSpeed = 1,          // percent 50-400
@@ -63,7 +61,7 @@ enum WordValueArray : int32_t {
   kValuePattern = 7,        // prosodic pattern: code + 100 x level, -1 none
   kValueFormant = 8,        // percent 50-200
 };
-using WordValueArrays = int32_t[kSentenceValueArrays][kSentenceValueEntries];
+using WordValueArrays = int32_t[kSentenceValueArrays][kMaxWordValues];
 
 struct SyllableRecord {
   int16_t f0[kSyllableF0Values];
@@ -130,11 +128,11 @@ struct PhraseRecord {
 
 struct SentenceRecord {
   int16_t phraseCount;
-  int16_t wordCount;      // 0..kSentenceMaxWords
+  int16_t wordCount;      // 0..kMaxSentenceWords
   int16_t syllableTotal;  // pool entries in use
   int32_t boundaryPause;  // samples, from the last boundary-pause computation
-  PhraseRecord phrases[kSentenceMaxPhrases];
-  SentenceWord words[kSentenceMaxWords];
+  PhraseRecord phrases[kMaxSentencePhrases];
+  SentenceWord words[kMaxSentenceWords];
   SyllableRecord syllables[kSentenceSyllablePool];
   int16_t currentPhrase;   // phrase being rendered
   int16_t segmentCursor;   // next playback segment of the current phrase

@@ -58,8 +58,8 @@ int32_t LoadWord(SentenceWord& word, const NormToken& token, SyllableRecord* poo
   word.breakCode = static_cast<int16_t>(token.breakCode);
   word.boundaryByte = token.boundary;
   word.tag = token.tag;
-  word.wordMarkB = token.wordMarks[0];
-  word.wordMarkA = token.wordMarks[1];
+  word.wordMarkB = token.wordListIndex;
+  word.wordMarkA = token.wordMark;
   word.capital = (Char_ClassU(static_cast<unsigned char>(token.text[0])) & kCharCapital) != 0 ? 1 : 0;
   word.languageCode = token.languageCode;
   word.tokenFlag = token.markValue == 1 ? 1 : 0;
@@ -103,12 +103,12 @@ int32_t Sentence_LoadPhones(SentenceRecord* sentence, const NormContext* context
 
   for (int32_t i = 0; i < sentence->wordCount; ++i) {
     // A word beyond the record or without its token has no phone to load.
-    if (i >= kSentenceMaxWords) {
+    if (i >= kMaxSentenceWords) {
       sentence->wordCount = 0;
       return 0;
     }
     SentenceWord& word = sentence->words[i];
-    const int32_t n = (i < tokens && i < kNormTokenTableSize) ? LoadWord(word, table->tokens[i], sentence->syllables) : 0;
+    const int32_t n = (i < tokens && i < kMaxSpanTokens) ? LoadWord(word, table->tokens[i], sentence->syllables) : 0;
     if (n == 0) {
       word.syllableCount = 0;
       sentence->wordCount = 0;

@@ -41,7 +41,7 @@ void UnitSelect_F0Positions(int32_t u, int32_t w, int32_t v, int32_t* start, int
 
 SentenceWord* UnitSelect_TargetWord(const UnitSelectChannel* channel, int32_t target) {
   if (channel == nullptr || channel->sentence == nullptr) return nullptr;
-  if (target < 0 || target >= channel->targetCount || target >= kUnitSelectMaxTargets) return nullptr;
+  if (target < 0 || target >= channel->targetCount || target >= kMaxUnitSelectTargets) return nullptr;
   const UnitTarget& t = channel->targets[target];
   if (t.word >= Sentence_WordCount(channel->sentence) || t.phone >= kSentencePhonesPerWord) return nullptr;
   return &channel->sentence->words[t.word];
@@ -65,7 +65,7 @@ UnitTargetValues UnitSelect_TargetValues(int32_t target, const UnitSelectChannel
   values.durationCode = UnitSelect_DurationCode(word->durations[self.phone]);
 
   // The word's targets are consecutive in the target array.
-  const int32_t count = channel->targetCount < kUnitSelectMaxTargets ? channel->targetCount : kUnitSelectMaxTargets;
+  const int32_t count = channel->targetCount < kMaxUnitSelectTargets ? channel->targetCount : kMaxUnitSelectTargets;
   int32_t first = target;
   while (first > 0 && targets[first - 1].word == self.word) --first;
   int32_t last = target;

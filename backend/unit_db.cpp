@@ -10,7 +10,7 @@
 namespace {
 
 // Largest unit total whose widest column (7-byte records) fits one request.
-constexpr int64_t kMaxUnitTotal = kMemMaxRequest / 8;
+constexpr int64_t kMaxUnitTotal = kMaxMemRequest / 8;
 constexpr int32_t kColumnChunk = 512;
 
 // Fields of a buffer that has not passed the byte-order step yet.
@@ -738,7 +738,7 @@ int Read_Dist_Table(TriangleTable* table, const char* path) {
   int16_t n = 0;
   if (f->size >= 2 && DbFile_Read(f, 0, 0, head, 2, 1) == 1) n = Le_I16(head);
   const int64_t valueCount = static_cast<int64_t>(n) * (n + 1) / 2;
-  if (n < 1 || 2 + 4 * valueCount > f->size || 4 * valueCount > kMemMaxRequest) {
+  if (n < 1 || 2 + 4 * valueCount > f->size || 4 * valueCount > kMaxMemRequest) {
     DbFile_Close(f);
     return -1;
   }

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "backend/wave.h"
-#include "core/kx_engine.h"
 
 namespace {
 
@@ -91,14 +90,14 @@ void Window_Add(int16_t* dest, int32_t w, const int16_t* src, int32_t valid, int
 // Reads database unit `unit` as a neighbour of the segment: the segment's
 // half mode and rates with the neighbour's own audio record. Its period count,
 // 0 when it cannot be read.
-int32_t Neighbour_Read(WaveChannel* wave, const TIB_fixed* speaker, const PlaybackSegment& seg, int32_t unit,
+int32_t Neighbour_Read(WaveChannel* wave, const UnitDatabase* units, const PlaybackSegment& seg, int32_t unit,
                        UnitAudioRecord* record, int16_t* samples, int16_t* periods, int32_t* length) {
-  if (UnitRecord_Load(record, unit, &wave->recordBuffer, speaker->unitDb) != 1) return 0;
+  if (UnitRecord_Load(record, unit, &wave->recordBuffer, *units) != 1) return 0;
   PlaybackSegment n = seg;
   PlaybackSegment_SetUnit(&n, *record);
-  Wave_ReadUnit(samples, &n, wave, speaker);
+  Wave_ReadUnit(samples, &n, wave, units);
   *length = n.length;
-  return Wave_ReadPitchMarks(periods, &n, wave, speaker);
+  return Wave_ReadPitchMarks(periods, &n, wave, units);
 }
 
 }  // namespace
@@ -115,32 +114,32 @@ JoinPlan Wave_JoinDecide(const UnitDatabase& db, const int32_t* chosenUnits, int
   return plan;
 }
 
-int32_t Wave_JoinUnits(WaveChannel* wave, const TIB_fixed* speaker, int32_t segmentIndex) {
-  if (speaker == nullptr || segmentIndex < 0 || segmentIndex >= wave->list.count) return 0;
+int32_t Wave_JoinUnits(WaveChannel* wave, const UnitDatabase* units, int32_t segmentIndex) {
+  if (units == nullptr || segmentIndex < 0 || segmentIndex >= wave->list.count) return 0;
   PlaybackSegment& seg = wave->list.segments[segmentIndex];
   if (seg.kind != kSegmentUnit || seg.unit == nullptr) return 0;
-  const JoinPlan plan = Wave_JoinDecide(speaker->unitDb, wave->chosenUnits, wave->chosenCount, seg.unitIndex,
+  const JoinPlan plan = Wave_JoinDecide(*units, wave->chosenUnits, wave->chosenCount, seg.unitIndex,
                                         seg.halfMode);
   if (plan.left.kind == kJoinNone && plan.right.kind == kJoinNone) return 0;
   // Without pitch marks there are no periods to blend: the caller reads it.
   const int32_t s = std::min<int32_t>(seg.markCount, wave->periodCapacity);
   if (s <= 0) return 0;
 
-  Wave_ReadUnit(wave->ownSamples, &seg, wave, speaker);
+  Wave_ReadUnit(wave->ownSamples, &seg, wave, units);
   const int32_t ownLength = seg.length;
   const int16_t* v = wave->ownPeriods;
-  Wave_ReadPitchMarks(wave->ownPeriods, &seg, wave, speaker);
+  Wave_ReadPitchMarks(wave->ownPeriods, &seg, wave, units);
 
   int32_t kL = 0, kR = 0, leftLength = 0, rightLength = 0, rightCount = 0;
   if (plan.left.kind == kJoinBlend) {
-    const int32_t a = Neighbour_Read(wave, speaker, seg, plan.left.neighbour, &wave->leftRecord, wave->leftSamples,
+    const int32_t a = Neighbour_Read(wave, units, seg, plan.left.neighbour, &wave->leftRecord, wave->leftSamples,
                                      wave->leftPeriods, &leftLength);
-    kL = std::min({a, s, kJoinMaxPeriods});
+    kL = std::min({a, s, kMaxJoinPeriods});
   }
   if (plan.right.kind == kJoinBlend) {
-    rightCount = Neighbour_Read(wave, speaker, seg, plan.right.neighbour, &wave->rightRecord, wave->rightSamples,
+    rightCount = Neighbour_Read(wave, units, seg, plan.right.neighbour, &wave->rightRecord, wave->rightSamples,
                                 wave->rightPeriods, &rightLength);
-    kR = std::min({rightCount, s, kJoinMaxPeriods});
+    kR = std::min({rightCount, s, kMaxJoinPeriods});
   }
 
   // Weights at the period boundaries 0..s.

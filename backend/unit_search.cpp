@@ -13,7 +13,7 @@ namespace {
 
 int32_t TargetTotal(const UnitSelectChannel* channel) {
   if (channel->targetCount <= 0) return 0;
-  return channel->targetCount < kUnitSelectMaxTargets ? channel->targetCount : kUnitSelectMaxTargets;
+  return channel->targetCount < kMaxUnitSelectTargets ? channel->targetCount : kMaxUnitSelectTargets;
 }
 
 bool SortedContains(const int32_t* values, int32_t count, int32_t value) {
@@ -92,7 +92,7 @@ void UnitSearch_Begin(UnitSelectChannel* channel, UnitSearchWork* work) {
     candidates.unitCount = 0;
     int32_t count = candidates.classCount;
     if (count < 0) count = 0;
-    if (count > kTargetClassListMax) count = kTargetClassListMax;
+    if (count > kMaxTargetClasses) count = kMaxTargetClasses;
     for (int32_t i = 0; i < count; ++i) path.sortedClasses[i] = candidates.classes[i];
     IntroSort_Ints(count, path.sortedClasses);
     path.sortedClassCount = static_cast<int16_t>(count);
@@ -177,7 +177,7 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
   // 2. Gather the member units of the classes, in class-list order.
   int32_t classCount = candidates.classCount;
   if (classCount < 0) classCount = 0;
-  if (classCount > kTargetClassListMax) classCount = kTargetClassListMax;
+  if (classCount > kMaxTargetClasses) classCount = kMaxTargetClasses;
   int32_t g = 0;
   for (int32_t ci = 0; ci < classCount && g < kUnitCandidatePool; ++ci) {
     const int32_t cls = candidates.classes[ci];

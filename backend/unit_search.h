@@ -137,7 +137,7 @@ struct UnitTargetPath {
   int16_t predecessor;                // nearest earlier target with candidates; -1 none
   int16_t sortedClassCount;
   int32_t sortedUnits[kUnitKeptCandidates];    // the candidate units ascending (backward runs)
-  int32_t sortedClasses[kTargetClassListMax];  // the class list ascending (forward runs)
+  int32_t sortedClasses[kMaxTargetClasses];  // the class list ascending (forward runs)
 };
 
 // The search's per-channel working storage (about 3 MB on the target; the
@@ -150,10 +150,10 @@ struct UnitSearchWork {
   // The current target's kept candidates, in step with its candidate units.
   int32_t keptContextCost[kUnitKeptCandidates];
   int16_t keptForwardRun[kUnitKeptCandidates];
-  int32_t exactClasses[kTargetClassListMax];  // the current target's exact-key classes, ascending
+  int32_t exactClasses[kMaxTargetClasses];  // the current target's exact-key classes, ascending
   int32_t exactClassCount;
   int64_t pathValues[kUnitKeptCandidates];  // one candidate against each predecessor candidate
-  UnitTargetPath paths[kUnitSelectMaxTargets];
+  UnitTargetPath paths[kMaxUnitSelectTargets];
 };
 
 // One unit's side of a join, read once per candidate.

@@ -13,8 +13,8 @@ namespace {
 constexpr uint8_t kInnerPhraseType = 5;
 
 bool TargetValid(const UnitSelectChannel* channel, int32_t target) {
-  return channel != nullptr && channel->sentence != nullptr && target >= 0 && target < kUnitSelectMaxTargets &&
-         channel->targets[target].word < kSentenceMaxWords && channel->targets[target].phone < kSentencePhonesPerWord;
+  return channel != nullptr && channel->sentence != nullptr && target >= 0 && target < kMaxUnitSelectTargets &&
+         channel->targets[target].word < kMaxSentenceWords && channel->targets[target].phone < kSentencePhonesPerWord;
 }
 
 bool SpeakerValid(const UnitSelectSpeaker* speaker) { return speaker != nullptr && speaker->db != nullptr; }
@@ -54,14 +54,14 @@ int32_t WeightedMismatch(const uint8_t* a, const uint8_t* b, const int32_t* weig
 int32_t RememberedCount(const UnitSelectChannel* channel) {
   int32_t n = channel->rememberedCount;
   if (n < 0) return 0;
-  return n < kRememberedClassMax ? n : kRememberedClassMax;
+  return n < kMaxRememberedClasses ? n : kMaxRememberedClasses;
 }
 
 // Moves each remembered class found in the class list under construction to
 // the position of its rank among the remembered classes.
 void PromoteRemembered(UnitSelectChannel* channel) {
   const int32_t remembered = RememberedCount(channel);
-  const int32_t count = channel->classCount < kClassWorkMax ? channel->classCount : kClassWorkMax;
+  const int32_t count = channel->classCount < kMaxClassWork ? channel->classCount : kMaxClassWork;
   for (int32_t i = 0; i < remembered && i < count; ++i) {
     for (int32_t p = i; p < count; ++p) {
       if (channel->classList[p] == channel->rememberedClasses[i]) {
@@ -80,7 +80,7 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
                   const int32_t* range, int32_t rangeCount, bool useRemembered, UnitSelectChannel* channel,
                   const UnitSelectSpeaker* speaker) {
   if (range == nullptr || rangeCount <= 0 || maxClasses <= 0) return 0;
-  const int32_t count = rangeCount < kRankRangeMax ? rangeCount : kRankRangeMax;
+  const int32_t count = rangeCount < kMaxRankRange ? rangeCount : kMaxRankRange;
   if (count <= maxClasses && UnitSelect_ClassUnits(range, count, speaker) <= maxUnits) {
     std::memmove(out, range, static_cast<size_t>(count) * sizeof(int32_t));
     return count;
@@ -98,7 +98,7 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
   }
   // Remembered classes, ascending, for a bisection per class.
   const int32_t remembered = useRemembered ? RememberedCount(channel) : 0;
-  int32_t rememberedSorted[kRememberedClassMax];
+  int32_t rememberedSorted[kMaxRememberedClasses];
   std::memcpy(rememberedSorted, channel->rememberedClasses, static_cast<size_t>(remembered) * sizeof(int32_t));
   IntroSort_Ints(remembered, rememberedSorted);
   auto isRemembered = [&](int32_t cls) {
@@ -186,7 +186,7 @@ bool AcceptWholeTarget(int32_t target, const UnitRecord& record, UnitSelectChann
                        const UnitSelectSpeaker* speaker) {
   if (channel->classCount <= 0) return false;
   channel->classCount = SortUnique(channel->classList, channel->classCount);
-  const int32_t kept = UnitSelect_RankKeyClasses(kClassesPerTarget, kRankUnitLimit, channel->keptClasses, record,
+  const int32_t kept = UnitSelect_RankKeyClasses(kClassesPerTarget, kMaxRankUnits, channel->keptClasses, record,
                                                  channel, speaker);
   std::memcpy(channel->classList, channel->keptClasses, static_cast<size_t>(kept) * sizeof(int32_t));
   channel->classCount = static_cast<int16_t>(kept);
@@ -195,7 +195,7 @@ bool AcceptWholeTarget(int32_t target, const UnitRecord& record, UnitSelectChann
   TargetCandidates& candidates = channel->candidates[target];
   const int32_t exact = channel->exactCount;
   if (exact < kept) {
-    MergeClassList(&candidates, channel->exactClasses, exact, channel->keptClasses, kept, kTargetClassListMax);
+    MergeClassList(&candidates, channel->exactClasses, exact, channel->keptClasses, kept, kMaxTargetClasses);
   } else {
     MergeClassList(&candidates, channel->exactClasses, exact, nullptr, 0, kept);
   }
@@ -213,7 +213,7 @@ int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db
   speaker->db = db;
   if (db == nullptr || db->classes.count <= 0 || db->classes.keys == nullptr) return 0;
   const int32_t count = db->classes.count;
-  if (count > kMemMaxRequest / static_cast<int64_t>(sizeof(UnitContextKey))) return 0;
+  if (count > kMaxMemRequest / static_cast<int64_t>(sizeof(UnitContextKey))) return 0;
   for (int32_t side = 0; side < 2; ++side) {
     auto* keys = static_cast<UnitContextKey*>(Mem_Alloc(count * static_cast<int32_t>(sizeof(UnitContextKey))));
     if (keys == nullptr) {
@@ -322,7 +322,7 @@ int32_t UnitSelect_RankKeyClasses(int32_t maxClasses, int32_t maxUnits, int32_t*
 int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, int32_t target,
                                   UnitSelectChannel* channel, const UnitSelectSpeaker* speaker, int32_t mode) {
   if (!TargetValid(channel, target) || !SpeakerValid(speaker)) return 0;
-  if (position < 0 || position > kClassWorkMax - kClassesPerContextLookup) return 0;
+  if (position < 0 || position > kMaxClassWork - kClassesPerContextLookup) return 0;
   const int32_t type = channel->targets[target].halfMode;
   if (type != kUnitHalfLeft && type != kUnitHalfRight) return 0;
   const UnitDatabase& db = *speaker->db;
@@ -339,7 +339,7 @@ int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, in
   }
   int32_t* out = &channel->classList[position];
   for (;;) {
-    const int32_t kept = UnitSelect_RankClasses(kClassesPerContextLookup, kRankUnitLimit, out, record, type,
+    const int32_t kept = UnitSelect_RankClasses(kClassesPerContextLookup, kMaxRankUnits, out, record, type,
                                                 range.first, range.count, channel, speaker);
     if (UnitSelect_ClassUnits(out, kept, speaker) >= kContextMinUnits) return kept;
     if (n == 0 || (mode != 1 && n < 6)) return kept;
@@ -353,7 +353,7 @@ int32_t UnitSelect_AddKeyClasses(const UnitRecord& record, int32_t target, UnitS
                                  const UnitSelectSpeaker* speaker, int32_t mode) {
   if (!TargetValid(channel, target) || !SpeakerValid(speaker)) return 0;
   if (channel->targets[target].halfMode != kUnitHalfWhole) {
-    if (channel->classCount >= kContextLookupClassLimit) return 0;
+    if (channel->classCount >= kMaxContextLookupClasses) return 0;
     const int32_t added = UnitSelect_ContextClasses(record, channel->classCount, target, channel, speaker, mode);
     channel->classCount = static_cast<int16_t>(channel->classCount + added);
     return added;
@@ -363,7 +363,7 @@ int32_t UnitSelect_AddKeyClasses(const UnitRecord& record, int32_t target, UnitS
   int32_t first = 0;
   const int32_t found = UnitClassKey_EqualRange(speaker->db->classes, key, kUnitClassKeyBytes, &first);
   int32_t added = 0;
-  while (added < found && channel->classCount < kClassWorkMax) {
+  while (added < found && channel->classCount < kMaxClassWork) {
     channel->classList[channel->classCount++] = first + added;
     ++added;
   }
@@ -373,7 +373,7 @@ int32_t UnitSelect_AddKeyClasses(const UnitRecord& record, int32_t target, UnitS
 // ---- Targets ---------------------------------------------------------------------------------
 
 int32_t UnitSelect_SplitTarget(int32_t target, UnitSelectChannel* channel, const UnitSelectSpeaker* speaker) {
-  if (!TargetValid(channel, target) || target + 1 >= kUnitSelectMaxTargets || !SpeakerValid(speaker)) return 0;
+  if (!TargetValid(channel, target) || target + 1 >= kMaxUnitSelectTargets || !SpeakerValid(speaker)) return 0;
   UnitTarget& left = channel->targets[target];
   SentenceWord& word = channel->sentence->words[left.word];
   const UnitRecord record = word.targets[left.phone];
@@ -392,7 +392,7 @@ int32_t UnitSelect_SplitTarget(int32_t target, UnitSelectChannel* channel, const
       UnitSelect_Variants(record, t, channel, speaker, 1);
     }
     channel->classCount = SortUnique(channel->classList, channel->classCount);
-    const int32_t kept = UnitSelect_RankClasses(kClassesPerTarget, kRankUnitLimit, channel->keptClasses, record,
+    const int32_t kept = UnitSelect_RankClasses(kClassesPerTarget, kMaxRankUnits, channel->keptClasses, record,
                                                 channel->targets[t].halfMode, channel->classList,
                                                 channel->classCount, channel, speaker);
     std::memcpy(channel->classList, channel->keptClasses, static_cast<size_t>(kept) * sizeof(int32_t));
@@ -427,7 +427,7 @@ int32_t UnitSelect_BuildTargets(UnitSelectChannel* channel, const UnitSelectSpea
     for (int32_t j = 0; j < phones; ++j) {
       // A phrase holds at most 500 phones; a record that holds more keeps
       // the targets that fit, with room for a split.
-      if (next + 2 > kUnitSelectMaxTargets) break;
+      if (next + 2 > kMaxUnitSelectTargets) break;
       UnitTarget& t = channel->targets[next];
       const UnitRecord& record = word.targets[j];
       t.word = static_cast<uint8_t>(w);
@@ -457,7 +457,7 @@ int32_t UnitSelect_BuildTargets(UnitSelectChannel* channel, const UnitSelectSpea
       // Too few units for a whole unit: the classes seen so far (also those a
       // failed attempt dropped) are preferred for the halves.
       int32_t keep = channel->rememberedCount > channel->classCount ? channel->rememberedCount : channel->classCount;
-      if (keep > kRememberedClassMax) keep = kRememberedClassMax;
+      if (keep > kMaxRememberedClasses) keep = kMaxRememberedClasses;
       if (keep < 0) keep = 0;
       std::memcpy(channel->rememberedClasses, channel->classList, static_cast<size_t>(keep) * sizeof(int32_t));
       channel->rememberedCount = static_cast<int16_t>(keep);

@@ -17,22 +17,15 @@
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/sentence.h"
 #include "backend/unit_db.h"
 #include "backend/unit_keys.h"
 #include "lang_build.h"
 
-inline constexpr int32_t kUnitSelectMaxTargets = 1000;       // a phrase has at most 500 phones
-inline constexpr int32_t kTargetClassListMax = 60;           // exact-key classes + kept classes
 inline constexpr int32_t kTargetCandidateUnits = 30;
-inline constexpr int32_t kClassWorkMax = 300;                // class list under construction
-inline constexpr int32_t kContextLookupClassLimit = 290;     // a context lookup only below this
-inline constexpr int32_t kExactClassMax = 30;
-inline constexpr int32_t kRememberedClassMax = 30;
 inline constexpr int32_t kClassesPerContextLookup = 10;
 inline constexpr int32_t kClassesPerTarget = 30;
-inline constexpr int32_t kRankUnitLimit = 100000;
-inline constexpr int32_t kRankRangeMax = 32767;
 inline constexpr int32_t kWholeTargetMinUnits = 10;          // more than 9 units make a whole target
 inline constexpr int32_t kContextMinUnits = 10;              // a context lookup is wide enough
 inline constexpr uint8_t kEmotionMarkSet = 12;
@@ -57,7 +50,7 @@ static_assert(sizeof(UnitTarget) == 6, "targets are 6-byte records");
 struct TargetCandidates {
   int16_t classCount;
   int16_t exactClassCount;  // the first ones of classes came from the exact-key classes
-  int32_t classes[kTargetClassListMax];
+  int32_t classes[kMaxTargetClasses];
   int32_t units[kTargetCandidateUnits];  // filled by the candidate stage
   int32_t unitCount;
 };
@@ -74,10 +67,10 @@ struct UnitSelectRankEntry {
 // (consecutive targets that chose one unit share one record).
 struct UnitSelectChosen {
   int32_t count;
-  UnitTarget targets[kUnitSelectMaxTargets];
-  int32_t units[kUnitSelectMaxTargets];
-  UnitAudioRecord* records[kUnitSelectMaxTargets];
-  UnitAudioRecord slots[kUnitSelectMaxTargets];
+  UnitTarget targets[kMaxUnitSelectTargets];
+  int32_t units[kMaxUnitSelectTargets];
+  UnitAudioRecord* records[kMaxUnitSelectTargets];
+  UnitAudioRecord slots[kMaxUnitSelectTargets];
   UnitRecordBuffer buffer;  // the stored record being unpacked
 };
 
@@ -92,19 +85,19 @@ struct UnitSelectChannel {
   uint8_t phraseType;        // sentence type for the last phrase, 5 for the others
 
   int32_t targetCount;
-  UnitTarget targets[kUnitSelectMaxTargets];
-  TargetCandidates candidates[kUnitSelectMaxTargets];
+  UnitTarget targets[kMaxUnitSelectTargets];
+  TargetCandidates candidates[kMaxUnitSelectTargets];
 
   int16_t classCount;
-  int32_t classList[kClassWorkMax];
+  int32_t classList[kMaxClassWork];
   int16_t exactCount;
-  int32_t exactClasses[kExactClassMax];
+  int32_t exactClasses[kMaxExactClasses];
   int16_t rememberedCount;
-  int32_t rememberedClasses[kRememberedClassMax];
+  int32_t rememberedClasses[kMaxRememberedClasses];
   int32_t keptClasses[kClassesPerTarget];  // output of a target's narrowing
 
-  UnitSelectRankEntry rankEntries[kRankRangeMax];
-  void* rankOrder[kRankRangeMax];
+  UnitSelectRankEntry rankEntries[kMaxRankRange];
+  void* rankOrder[kMaxRankRange];
 
   UnitSelectChosen chosen;
 };

@@ -19,9 +19,9 @@ bool CrossesTwo(uint8_t strength, uint8_t alternative) { return (strength < 2) !
 
 int UnitSelect_Variants(const UnitRecord& record, int32_t target, UnitSelectChannel* channel,
                         const UnitSelectSpeaker* speaker, int32_t mode) {
-  if (channel == nullptr || channel->sentence == nullptr || target < 0 || target >= kUnitSelectMaxTargets) return 0;
+  if (channel == nullptr || channel->sentence == nullptr || target < 0 || target >= kMaxUnitSelectTargets) return 0;
   const UnitTarget& t = channel->targets[target];
-  if (t.word >= kSentenceMaxWords || t.phone >= kSentencePhonesPerWord) return 0;
+  if (t.word >= kMaxSentenceWords || t.phone >= kSentencePhonesPerWord) return 0;
   const SentenceWord& word = channel->sentence->words[t.word];
 
   const uint8_t mark = record.bytes[kUnitMarkByte];
@@ -60,7 +60,7 @@ int UnitSelect_Variants(const UnitRecord& record, int32_t target, UnitSelectChan
       if (fi == 0 && gi == 0) {
         const int32_t found = UnitSelect_AddKeyClasses(record, target, channel, speaker, mode);
         if (mode == 1 && atEntry == 0 && found > 0) {
-          const int16_t n = channel->classCount < kExactClassMax ? channel->classCount : kExactClassMax;
+          const int16_t n = channel->classCount < kMaxExactClasses ? channel->classCount : kMaxExactClasses;
           for (int16_t i = 0; i < n; ++i) channel->exactClasses[i] = channel->classList[i];
           channel->exactCount = n;
         }

@@ -5,11 +5,10 @@
 #include <cstring>
 
 #include "backend/analysis_text.h"
-#include "core/kx_engine.h"
 #include "core/kx_mem.h"
 #include "kx_tts.h"
 
-static_assert(kWaveFrameBytes == kFrameBytes, "the renderer fills the channel's frame");
+static_assert(kFrameBytes == kFrameBytes, "the renderer fills the channel's frame");
 
 namespace {
 
@@ -40,7 +39,7 @@ inline int16_t Add16(int32_t a, int32_t b) { return static_cast<int16_t>(Wave_Sa
 // Sample k of a buffer holding n valid samples; silence outside them.
 inline int32_t At(const int16_t* s, int32_t n, int64_t k) { return k >= 0 && k < n ? s[k] : 0; }
 
-SyncInfo_New* Sync(WaveChannel* wave) { return wave->channel != nullptr ? wave->channel->syncNew : nullptr; }
+SyncInfo_New* Sync(WaveChannel* wave) { return wave->out != nullptr ? wave->out->syncNew : nullptr; }
 
 // Adds rendered samples to the segment's sync word and phone entries.
 void Sync_Count(WaveChannel* wave, const PlaybackSegment& seg, int32_t samples) {
@@ -118,7 +117,7 @@ int WaveChannel_Init(WaveChannel* wave, const WaveLimits& limits) {
   const int64_t decoded = read + kWaveOpusPacketSamples;
   const int64_t coded = std::max(limits.codedBytes, 1);
   const int64_t periods = std::max(limits.periods, 1);
-  const int64_t output = unit * kWaveMaxDurationFactor / 100 + 4 * kWaveMaxPeriod;
+  const int64_t output = unit * kMaxDurationFactor / 100 + 4 * kMaxWavePeriod;
 
   // One block: int16 buffers first, then the grains, then the bytes.
   const int64_t samples = unit + 3 * read + decoded + output + kWaveTailCapacity + 4 * periods + 3 * (periods + 1);
@@ -127,7 +126,7 @@ int WaveChannel_Init(WaveChannel* wave, const WaveLimits& limits) {
   bytes = (bytes + 7) / 8 * 8;
   const int64_t grainsAt = bytes;
   bytes += grainBytes + coded + periods;
-  if (bytes > kMemMaxRequest) return 0;
+  if (bytes > kMaxMemRequest) return 0;
   auto* block = static_cast<uint8_t*>(Mem_AllocZero(1, static_cast<int32_t>(bytes)));
   if (block == nullptr) return 0;
 
@@ -189,7 +188,7 @@ void WaveChannel_Release(WaveChannel* wave) {
 // ---- Unit audio ------------------------------------------------------------------------
 
 int32_t Wave_DecodeOpusUnit(int32_t /*expected*/, int32_t codedSize, WaveChannel* wave) {
-  OpusDecoder* decoder = wave->channel != nullptr ? wave->channel->opusDecoder : nullptr;
+  OpusDecoder* decoder = wave->out != nullptr ? wave->out->opusDecoder : nullptr;
   if (decoder == nullptr || wave->decoded == nullptr) return 0;
   opus_decoder_ctl(decoder, OPUS_RESET_STATE);
   const int32_t size = std::clamp(codedSize, 0, wave->codedCapacity);
@@ -211,27 +210,27 @@ int32_t Wave_DecodeOpusUnit(int32_t /*expected*/, int32_t codedSize, WaveChannel
   return held;
 }
 
-int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const TIB_fixed* speaker, const UnitAudioRecord& unit) {
+int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, const UnitAudioRecord& unit) {
   if (wave->unitSource != nullptr) {
     const int32_t g = wave->unitSource(wave->unitSourceContext, unit, wave->decoded, wave->decodedCapacity);
     return std::clamp(g, 0, wave->decodedCapacity);
   }
-  if (speaker == nullptr) return 0;
-  const UnitDatabase& db = speaker->unitDb;
+  if (units == nullptr) return 0;
+  const UnitDatabase& db = *units;
   DbFile* file = File_At(db.audioFiles, db, unit.nameIndex);
   if (file == nullptr || unit.codedSize <= 0 || unit.codedSize > wave->codedCapacity) return 0;
   const int32_t got = DbFile_Read(file, unit.audioPosition, SEEK_SET, wave->codedBytes, 1, unit.codedSize);
   return Wave_DecodeOpusUnit(UnitSampleCount(unit), std::max(got, 0), wave);
 }
 
-int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const TIB_fixed* speaker) {
+int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units) {
   segment->length = std::clamp(segment->length, 0, wave->readCapacity);
   const int32_t length = segment->length;
   if (segment->unit == nullptr) {
     std::fill(dest, dest + length, int16_t{0});
     return 1;
   }
-  const int32_t g = Wave_UnitDecodedSamples(wave, speaker, *segment->unit);
+  const int32_t g = Wave_UnitDecodedSamples(wave, units, *segment->unit);
   const int32_t f = UnitSampleCount(*segment->unit);
   // The unit's samples are the last f decoded ones; what a short decode lacks
   // is silence at the front, so the unit keeps its length and its end.
@@ -246,11 +245,11 @@ int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave
 }
 
 int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveChannel* wave,
-                            const TIB_fixed* speaker) {
+                            const UnitDatabase* units) {
   const int32_t count = std::min<int32_t>(segment->markCount, wave->periodCapacity);
   int32_t got = 0;
-  if (speaker != nullptr && count > 0) {
-    const UnitDatabase& db = speaker->unitDb;
+  if (units != nullptr && count > 0) {
+    const UnitDatabase& db = *units;
     DbFile* file = File_At(db.pitchMarkFiles, db, segment->fileIndex);
     if (file != nullptr) got = std::max(DbFile_Read(file, segment->markPosition, SEEK_SET, wave->markBytes, 1, count), 0);
   }
@@ -438,26 +437,26 @@ int32_t Wave_Psola(WaveChannel* wave, int32_t segmentIndex, int32_t /*unused*/) 
 
 // ---- The frame -------------------------------------------------------------------------
 
-int32_t Wave_RenderSegments(const TIB_fixed* speaker, WaveChannel* wave) {
-  TIB_variable* ch = wave->channel;
+int32_t Wave_RenderSegments(const UnitDatabase* units, WaveChannel* wave) {
+  WaveOutput* ch = wave->out;
   SentenceRecord* sentence = wave->sentence;
   if (ch == nullptr || sentence == nullptr || ch->frame == nullptr) return 0;
   PlaybackList& list = wave->list;
-  const int32_t count = std::clamp<int32_t>(list.count, 0, kPlaybackMaxSegments);
-  ch->frameFill = std::clamp(ch->frameFill & ~1, 0, kWaveFrameBytes);
+  const int32_t count = std::clamp<int32_t>(list.count, 0, kMaxPlaybackSegments);
+  ch->frameFill = std::clamp(ch->frameFill & ~1, 0, kFrameBytes);
 
   for (; sentence->segmentCursor >= 0 && sentence->segmentCursor < count; ++sentence->segmentCursor) {
     const int32_t index = sentence->segmentCursor;
     PlaybackSegment& seg = list.segments[index];
     const int32_t begin = ch->frameFill;
     int16_t* frame = ch->frame + ch->frameFill / 2;
-    const int32_t room = (kWaveFrameBytes - ch->frameFill) / 2;
+    const int32_t room = (kFrameBytes - ch->frameFill) / 2;
     if (seg.kind == kSegmentPause) {
       const int32_t length = std::max(seg.length, 0);
       if (length > room) {
         std::fill(frame, frame + room, int16_t{0});
         seg.length = length - room;
-        ch->frameFill = kWaveFrameBytes;
+        ch->frameFill = kFrameBytes;
         Sync_Count(wave, seg, room);
         ch->continuing = 1;
         return 0;
@@ -467,12 +466,12 @@ int32_t Wave_RenderSegments(const TIB_fixed* speaker, WaveChannel* wave) {
       Overlap_Clear(wave);
     } else {
       if (wave->outputPending <= 0) {
-        wave->joinDone = Wave_JoinUnits(wave, speaker, index);
-        if (wave->joinDone == 0) Wave_ReadUnit(wave->unitSamples, &seg, wave, speaker);
+        wave->joinDone = Wave_JoinUnits(wave, units, index);
+        if (wave->joinDone == 0) Wave_ReadUnit(wave->unitSamples, &seg, wave, units);
         if (seg.pitchRate == 100 && Wave_DurationFactor(seg.speedRate) == 100) {
           wave->grainCount = 0;
         } else {
-          if (wave->joinDone == 0) Wave_ReadPitchMarks(wave->pitchPeriods, &seg, wave, speaker);
+          if (wave->joinDone == 0) Wave_ReadPitchMarks(wave->pitchPeriods, &seg, wave, units);
           Wave_MakeGrains(wave, seg);
         }
         Wave_Psola(wave, index, 0);
@@ -502,9 +501,9 @@ int32_t Wave_RenderSegments(const TIB_fixed* speaker, WaveChannel* wave) {
 
 // ---- Dump info ------------------------------------------------------------------------------
 
-void Wave_DumpUnitList(WaveChannel* wave, const TIB_fixed* /*speaker*/) {
+void Wave_DumpUnitList(WaveChannel* wave, const UnitDatabase* /*units*/) {
   if (wave->dumpFile == nullptr) return;
-  const int32_t count = std::clamp<int32_t>(wave->list.count, 0, kPlaybackMaxSegments);
+  const int32_t count = std::clamp<int32_t>(wave->list.count, 0, kMaxPlaybackSegments);
   for (int32_t s = 0; s < count; ++s) {
     const PlaybackSegment& seg = wave->list.segments[s];
     if (seg.length == 0) continue;

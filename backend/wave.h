@@ -19,19 +19,13 @@
 #include <array>
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "backend/playback.h"
 #include "backend/sentence.h"
 #include "backend/unit_db.h"
 #include "backend/unit_targets.h"
 #include "core/kx_file.h"
 
-struct TIB_variable;
-struct TIB_fixed;
-
-inline constexpr int32_t kWaveFrameBytes = 8268;
-inline constexpr int32_t kWaveFrameSamples = kWaveFrameBytes / 2;
-inline constexpr int32_t kWaveSampleMin = -32767;
-inline constexpr int32_t kWaveSampleMax = 32766;
 
 // Fade tables: 4097 Q14 values of a raised-cosine ramp.
 inline constexpr int32_t kWaveFadeSteps = 4096;
@@ -44,17 +38,10 @@ const WaveFadeTables& Wave_FadeTables();
 
 // Opus: one length byte before each packet, at most 960 samples per packet.
 inline constexpr int32_t kWaveOpusPacketSamples = 960;
-// A pitch period is a byte of the ".upm" file times 4.
-inline constexpr int32_t kWavePeriodStep = 4;
-inline constexpr int32_t kWaveMaxPeriod = 255 * kWavePeriodStep;
-// The join blends at most this many periods at each end of a unit.
-inline constexpr int32_t kJoinMaxPeriods = 5;
 // A joined unit may grow by at most the blended periods of both ends.
-inline constexpr int32_t kJoinGrowth = 2 * kJoinMaxPeriods * kWaveMaxPeriod;
+inline constexpr int32_t kJoinGrowth = 2 * kMaxJoinPeriods * kMaxWavePeriod;
 // A saved tail is the last period of a unit (or a PSOLA grain's right part).
-inline constexpr int32_t kWaveTailCapacity = kWaveMaxPeriod + 4;
-// Output room for the slowest speed the settings allow (duration factor 200).
-inline constexpr int32_t kWaveMaxDurationFactor = 200;
+inline constexpr int32_t kWaveTailCapacity = kMaxWavePeriod + 4;
 
 // Channel status byte. Nothing sets it (it stays 0); its values stop the
 // renderer as listed.
@@ -90,7 +77,7 @@ using WaveUnitSource = int32_t (*)(void* context, const UnitAudioRecord& unit, i
 // created, then its links are set and its buffers made by WaveChannel_Init.
 struct WaveChannel {
   // ---- Links -------------------------------------------------------------
-  TIB_variable* channel;            // frame, frame fill, continuing, end, sync records, decoder, dump flag
+  WaveOutput* out;                  // frame, frame fill, continuing, end, sync records, decoder, dump flag
   SentenceRecord* sentence;         // current phrase, segment cursor, pending overlap
   UnitSelectChannel* select;        // the phrase's unit selection (Wave_Step)
   const UnitSelectSpeaker* selectSpeaker;
@@ -157,20 +144,20 @@ void WaveChannel_Release(WaveChannel* wave);
 // none is under way (unit selection, playback list, sync entries), then the
 // segments from the cursor until the frame is full or the phrase is done.
 // Always 0.
-int32_t Wave_Step(const TIB_fixed* speaker, WaveChannel* wave);
+int32_t Wave_Step(const UnitDatabase* units, WaveChannel* wave);
 // The rendering part of Wave_Step over the list already built: segments from
 // the cursor on. Always 0.
-int32_t Wave_RenderSegments(const TIB_fixed* speaker, WaveChannel* wave);
+int32_t Wave_RenderSegments(const UnitDatabase* units, WaveChannel* wave);
 
 // The decoded samples of the unit: from the unit source when there is one,
 // else its coded bytes read at the record's own audio position and decoded.
 // Their number; the samples are in wave->decoded.
-int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const TIB_fixed* speaker, const UnitAudioRecord& unit);
+int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, const UnitAudioRecord& unit);
 // Reads, decodes, cuts and scales one segment's samples into dest (readCapacity
 // samples); a segment longer than that is shortened to it. Samples the
 // decoder did not deliver (a unit decoding shorter than its record says) are
 // silence at the unit's start. 1.
-int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const TIB_fixed* speaker);
+int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units);
 // Decodes codedSize bytes of wave->codedBytes into wave->decoded; the number
 // of decoded samples held (when a stream decodes to more than the window
 // holds, the last ones). A packet length of 0 or beyond the bytes left ends
@@ -179,7 +166,7 @@ int32_t Wave_DecodeOpusUnit(int32_t expected, int32_t codedSize, WaveChannel* wa
 // The segment's pitch periods in samples into dest (periodCapacity entries);
 // the number read (periods the file does not hold are 0).
 int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveChannel* wave,
-                            const TIB_fixed* speaker);
+                            const UnitDatabase* units);
 // Grains of the segment from wave->pitchPeriods; their number.
 int32_t Wave_MakeGrains(WaveChannel* wave, const PlaybackSegment& segment);
 // Head cross-fade, unchanged middle, tail kept or faded out; 1.
@@ -187,7 +174,7 @@ int32_t Wave_CopyUnchanged(WaveChannel* wave, int32_t segmentIndex);
 // Pitch-synchronous overlap-add of the grains; 1.
 int32_t Wave_Psola(WaveChannel* wave, int32_t segmentIndex, int32_t unused);
 // Appends the playback list's records to the dump-info file.
-void Wave_DumpUnitList(WaveChannel* wave, const TIB_fixed* speaker);
+void Wave_DumpUnitList(WaveChannel* wave, const UnitDatabase* units);
 
 // ---- Joins -------------------------------------------------------------------------------
 enum JoinSideKind : uint8_t {
@@ -213,11 +200,11 @@ JoinPlan Wave_JoinDecide(const UnitDatabase& db, const int32_t* chosenUnits, int
 // unit was prepared (samples in unitSamples, periods in pitchPeriods, the
 // segment's length, mark count and first and last periods updated), 0 when no
 // join applies at either side or the unit has no pitch marks.
-int32_t Wave_JoinUnits(WaveChannel* wave, const TIB_fixed* speaker, int32_t segmentIndex);
+int32_t Wave_JoinUnits(WaveChannel* wave, const UnitDatabase* units, int32_t segmentIndex);
 
 // ---- Sample arithmetic ----------------------------------------------------------------
 inline int32_t Wave_Saturate(int32_t v) {
-  return v < kWaveSampleMin ? kWaveSampleMin : (v > kWaveSampleMax ? kWaveSampleMax : v);
+  return v < kSampleMin ? kSampleMin : (v > kSampleMax ? kSampleMax : v);
 }
 // sample x table value / 16384, truncating, saturated.
 inline int32_t Wave_Scale(int32_t sample, int32_t q14) { return Wave_Saturate(sample * q14 / kWaveFadeOne); }

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "backend/wave.h"
-#include "core/kx_engine.h"
 
-int32_t Wave_Step(const TIB_fixed* speaker, WaveChannel* wave) {
-  TIB_variable* ch = wave->channel;
+int32_t Wave_Step(const UnitDatabase* units, WaveChannel* wave) {
+  WaveOutput* ch = wave->out;
   SentenceRecord* sentence = wave->sentence;
   if (ch == nullptr || sentence == nullptr) return 0;
   if (wave->status == kWaveStatusSilent) return 0;
@@ -21,14 +20,14 @@ int32_t Wave_Step(const TIB_fixed* speaker, WaveChannel* wave) {
     const int32_t words = Sentence_PhraseWords(sentence, sentence->currentPhrase, &first);
     const UnitSelectChosen& chosen = wave->select->chosen;
     wave->chosenUnits = chosen.units;
-    wave->chosenCount = std::clamp<int32_t>(chosen.count, 0, kUnitSelectMaxTargets);
-    const int32_t built = Wave_BuildPlaybackList(&wave->list, ch, sentence, chosen, first, words, speaker);
+    wave->chosenCount = std::clamp<int32_t>(chosen.count, 0, kMaxUnitSelectTargets);
+    const int32_t built = Wave_BuildPlaybackList(&wave->list, ch, sentence, chosen, first, words);
     if (ch->dumpInfo == 1) {
-      if (built == 1) Wave_DumpUnitList(wave, speaker);
+      if (built == 1) Wave_DumpUnitList(wave, units);
       // No audio: the frame only moves on, so that the driver sees progress.
-      const int32_t fill = std::clamp(ch->frameFill & ~1, 0, kWaveFrameBytes);
-      if (ch->frame != nullptr && fill + 2 <= kWaveFrameBytes) ch->frame[fill / 2] = 0;
-      ch->frameFill = fill + 2 > kWaveFrameBytes ? 0 : fill + 2;
+      const int32_t fill = std::clamp(ch->frameFill & ~1, 0, kFrameBytes);
+      if (ch->frame != nullptr && fill + 2 <= kFrameBytes) ch->frame[fill / 2] = 0;
+      ch->frameFill = fill + 2 > kFrameBytes ? 0 : fill + 2;
       return 0;
     }
     sentence->pendingOverlap = 0;
@@ -37,5 +36,5 @@ int32_t Wave_Step(const TIB_fixed* speaker, WaveChannel* wave) {
     wave->outputOffset = 0;
     Wave_FillSyncInfo(ch, sentence, &wave->list);
   }
-  return Wave_RenderSegments(speaker, wave);
+  return Wave_RenderSegments(units, wave);
 }

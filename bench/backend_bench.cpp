@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/kx_drivers.h"
-#include "core/kx_engine.h"
+#include "engine/kx_drivers.h"
+#include "engine/kx_engine.h"
 #include "core/kx_str.h"
 #include "kx_tts.h"
 #include "kxdb/container.h"
@@ -157,7 +157,7 @@ int64_t SpeakText(const std::string& text) {
   std::vector<int16_t> frame(kFrameSamples);
   int64_t samples = 0;
   if (Channel_Start(speaker, channel, Str_Dup(text.c_str())) == 0) {
-    while (channel->end == 0) samples += Channel_NextFrame(speaker, channel, frame.data()) / 2;
+    while (channel->stream.end == 0) samples += Channel_NextFrame(speaker, channel, frame.data()) / 2;
   }
   PhoneText_Detach(channel, source.get());
   FreeVariableTIB(channel);

@@ -9,7 +9,7 @@
 #
 # Targets per build: kx_<code>_objects (objects), kx_<code> (the shared
 # library) and kx_<code>_static (the same objects for the tests).
-set(KX_SHARED_FOLDERS core backend markup)
+set(KX_SHARED_FOLDERS core backend markup normalise engine)
 
 function(kx_add_language code suffix)
   set(KX_LANG_FOLDERS "")

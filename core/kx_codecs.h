@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/kx_limits.h"
+
 // Coder state of one channel; lives in the channel block and is carried from
 // frame to frame of one synthesis.
 struct AdpcmState {
@@ -21,9 +23,6 @@ inline constexpr std::array<int16_t, kOkiStepCount> kOkiStepTable = {
 // Step-index change by code magnitude (the three low bits of a code).
 inline constexpr std::array<int8_t, 8> kOkiIndexChange = {-1, -1, -1, -1, 2, 4, 6, 8};
 
-// Every decoded sample lands in the engine's sample range.
-inline constexpr int32_t kSampleMin = -32767;
-inline constexpr int32_t kSampleMax = 32766;
 
 uint8_t ALaw_Encode(int sample);
 uint8_t MuLaw_Encode(int sample);

@@ -5,7 +5,6 @@
 #include "core/kx_buffer.h"
 #include "core/kx_mem.h"
 #include "core/kx_str.h"
-#include "kx_tts.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ bool IsDelimiter(const CsvParser* parser, char c) {
 CsvParser* CsvParser_Create() {
   auto* parser = static_cast<CsvParser*>(Mem_AllocZero(1, sizeof(CsvParser)));
   if (parser == nullptr) return nullptr;
-  parser->fieldLimit = kCsvFieldLimit;
+  parser->fieldLimit = kMaxCsvFields;
   parser->delimiters = Str_Dup(",");
   return parser;
 }
@@ -41,7 +40,7 @@ int32_t CsvParser_Parse(CsvParser* parser, char* text, int32_t mode) {
   Mem_Free(parser->workingCopy);
   parser->workingCopy = Str_Dup(text);
   Mem_Free(parser->fields);
-  parser->fields = static_cast<char**>(Mem_AllocZero(kCsvFieldLimit, sizeof(char*)));
+  parser->fields = static_cast<char**>(Mem_AllocZero(kMaxCsvFields, sizeof(char*)));
   parser->fieldCount = 0;
   if (parser->workingCopy == nullptr || parser->fields == nullptr) return -3;
 
@@ -77,7 +76,7 @@ int32_t CsvParser_Parse(CsvParser* parser, char* text, int32_t mode) {
     if (atEnd) return 1;
     ++p;
     if (*p == '\0') return 1;  // a trailing delimiter adds no empty field
-    if (parser->fieldCount == kCsvFieldLimit) return -4;
+    if (parser->fieldCount == kMaxCsvFields) return -4;
   }
 }
 
@@ -137,19 +136,3 @@ int32_t Csv_IsCsv(char* text, int32_t minimum, int32_t length) {
   return result;
 }
 
-// Host calls: thin wrappers; nothing here can throw.
-KX_API CsvParser* KX_FN(KX_CsvParser_Init)(void) KX_NOTHROW { return CsvParser_Create(); }
-KX_API int32_t KX_FN(KX_CsvParser_Parsing)(CsvParser* parser, char* text, int32_t mode) KX_NOTHROW {
-  return CsvParser_ParseText(parser, text, mode);
-}
-KX_API void KX_FN(KX_CsvParser_Exit)(CsvParser* parser) KX_NOTHROW { CsvParser_Destroy(parser); }
-KX_API int32_t KX_FN(KX_CsvParser_GetNfields)(CsvParser* parser) KX_NOTHROW { return CsvParser_FieldCount(parser); }
-KX_API char* KX_FN(KX_CsvParser_GetField)(CsvParser* parser, int32_t index) KX_NOTHROW {
-  return CsvParser_GetField(parser, index);
-}
-KX_API int32_t KX_FN(KX_CsvParser_MakeCsv)(char** fields, int32_t fieldCount, char* output, int32_t outputSize) KX_NOTHROW {
-  return Csv_Make(fields, fieldCount, output, outputSize);
-}
-KX_API int32_t KX_FN(KX_CsvParser_IsCsv)(char* text, int32_t minimumFields, int32_t textLength) KX_NOTHROW {
-  return Csv_IsCsv(text, minimumFields, textLength);
-}

@@ -3,12 +3,13 @@
 #pragma once
 #include <cstdint>
 
-inline constexpr int32_t kCsvFieldLimit = 100;
+#include "core/kx_limits.h"
+
 
 struct CsvParser {
   const char* text;     // the caller's text of the last parse
   char* workingCopy;    // owned copy of that text
-  char** fields;        // owned array of kCsvFieldLimit field pointers
+  char** fields;        // owned array of kMaxCsvFields field pointers
   int32_t fieldLimit;
   int32_t fieldCount;
   char* delimiters;     // owned copy of ","

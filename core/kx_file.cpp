@@ -21,7 +21,7 @@ struct StoredNames {
   int32_t offset;
   int32_t size;
 };
-StoredNames g_stored[kContainerMaxEntries];
+StoredNames g_stored[kMaxContainerEntries];
 int32_t g_storedCount = 0;
 
 void CopyMode(char (&dst)[8], const char* mode) {
@@ -142,8 +142,24 @@ void RootEntries(const char* folder, const char* containerName, const char* spea
     e.size = s.size;
     ++kept;
   }
-  for (int32_t i = kept; i < kContainerMaxEntries; ++i) std::memset(&DbContainer.entries[i], 0, sizeof(DbContainerEntry));
+  for (int32_t i = kept; i < kMaxContainerEntries; ++i) std::memset(&DbContainer.entries[i], 0, sizeof(DbContainerEntry));
   DbContainer.count = kept;
+}
+
+// The wrapping adds a marker at both ends and the key byte before the last.
+constexpr int32_t kWrapOverhead = 7;
+
+// A wrapped file opens and closes with the same three-letter marker, the only
+// mark the wrapping carries; its writers always use letters. Anything else is
+// plain, so a user's text that merely begins and ends alike (the one-line
+// dictionary "T","tee","T" without a line end) is read as it stands. Both the
+// file and the memory readers decide here, byte by byte.
+bool Wrap_IsMarked(const uint8_t head[3], const uint8_t tail[3]) {
+  for (int32_t i = 0; i < 3; ++i) {
+    // Read signed: bytes above 0x7F have no class, so only ASCII letters count.
+    if (head[i] != tail[i] || (Char_ClassS(static_cast<char>(head[i])) & (kCharSmall | kCharCapital)) == 0) return false;
+  }
+  return true;
 }
 
 uint8_t* ReadWholeHandle(DbFile* f, bool inContainer, int32_t* length, int32_t addByte) {
@@ -160,15 +176,12 @@ uint8_t* ReadWholeHandle(DbFile* f, bool inContainer, int32_t* length, int32_t a
   }
   int32_t extra = addByte == 1 ? 1 : 0;
   bool wrapped = false;
-  if (size >= 7) {
-    char head[4] = {};
-    char tail[4] = {};
-    readAt(0, head, 3);
-    readAt(size - 3, tail, 3);
-    // Compared as texts: a NUL ends the comparison.
-    wrapped = std::strcmp(head, tail) == 0;
+  if (size >= kWrapOverhead) {
+    uint8_t head[3] = {};
+    uint8_t tail[3] = {};
+    wrapped = readAt(0, head, 3) == 3 && readAt(size - 3, tail, 3) == 3 && Wrap_IsMarked(head, tail);
   }
-  int32_t payload = wrapped ? size - 7 : size;
+  int32_t payload = wrapped ? size - kWrapOverhead : size;
   auto* buf = static_cast<uint8_t*>(Mem_Alloc(payload + extra));
   bool ok = readAt(wrapped ? 3 : 0, buf, payload) == payload;
   if (ok && wrapped) {
@@ -236,7 +249,7 @@ void DbContainer_Load(const char* folder, const char* containerName, const char*
         ok = ReadInt32(f, &keyWord) && PlainFile_Seek(f, 12 + kContainerNameField, 0) == 0;
         const uint8_t key = static_cast<uint8_t>(keyWord & 0xFF);
         // The table holds 128 entries; the rest of a longer container is refused.
-        int32_t wanted = count < 0 ? 0 : (count > kContainerMaxEntries ? kContainerMaxEntries : count);
+        int32_t wanted = count < 0 ? 0 : (count > kMaxContainerEntries ? kMaxContainerEntries : count);
         int32_t got = 0;
         for (; ok && got < wanted; ++got) {
           StoredNames& s = g_stored[got];
@@ -474,8 +487,8 @@ uint8_t* PlainFile_ReadWhole(const char* path, int32_t* length, int32_t addByte)
 uint8_t* Memory_ReadWhole(const uint8_t* source, int32_t sourceLength, int32_t* length, int32_t addByte) {
   if (source == nullptr || sourceLength < 0 || sourceLength > INT32_MAX - 1) return nullptr;
   int32_t extra = addByte == 1 ? 1 : 0;
-  bool wrapped = sourceLength >= 7 && std::memcmp(source, source + sourceLength - 3, 3) == 0;
-  int32_t payload = wrapped ? sourceLength - 7 : sourceLength;
+  const bool wrapped = sourceLength >= kWrapOverhead && Wrap_IsMarked(source, source + sourceLength - 3);
+  int32_t payload = wrapped ? sourceLength - kWrapOverhead : sourceLength;
   auto* buf = static_cast<uint8_t*>(Mem_Alloc(payload + extra));
   if (wrapped) {
     uint8_t key = source[sourceLength - 4];

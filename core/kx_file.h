@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
-inline constexpr int32_t kPathBytes = 512;
+#include "core/kx_limits.h"
+
 inline constexpr int32_t kContainerNameField = 512;
-inline constexpr int32_t kContainerMaxEntries = 128;
 inline constexpr const char* kDefaultContainerName = "tts_single_db.kxdb2";
 
 // One open file. PlainFile uses the same record (stream, position, size and
@@ -39,7 +39,7 @@ struct DbContainerEntry {
 
 struct DbContainerTable {
   int32_t count;
-  DbContainerEntry entries[kContainerMaxEntries];
+  DbContainerEntry entries[kMaxContainerEntries];
 };
 extern DbContainerTable DbContainer;
 
@@ -93,7 +93,8 @@ int NullSink_Printf(NullSink* sink, const char* format, ...);
 
 // Whole-file readers: a new Mem_Alloc buffer (one byte longer when addByte
 // is 1, left unset for the caller's NUL) holding the file, unwrapped when it
-// is a scrambled file; null on failure.
+// is a scrambled file (7 bytes or more, the same three ASCII letters at both
+// ends); null on failure.
 uint8_t* DbFile_ReadWhole(const char* path, int32_t* length, int32_t addByte);
 uint8_t* PlainFile_ReadWhole(const char* path, int32_t* length, int32_t addByte);
 uint8_t* Memory_ReadWhole(const uint8_t* source, int32_t sourceLength, int32_t* length, int32_t addByte);

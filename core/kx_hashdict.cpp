@@ -1,6 +1,7 @@
 #include "core/kx_hashdict.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -261,9 +262,18 @@ int32_t PerfectHashParams_Parse(PerfectHashParams* params, const uint8_t* bytes,
 int32_t PerfectHashParams_Load(PerfectHashParams* params, const char* path) {
   if (params == nullptr) return -1;
   std::memset(params, 0, sizeof *params);
-  int32_t length = 0;
-  uint8_t* bytes = DbFile_ReadWhole(path, &length, 1);
-  if (bytes == nullptr) return -1;
+  // A binary file: read as it stands, never through the whole-file readers,
+  // which would take some parameter files for scrambled text.
+  DbFile* f = DbFile_Open(path, "rb");
+  if (f == nullptr) return -1;
+  const int32_t length = f->size;
+  uint8_t* bytes = length > 0 && length < INT32_MAX ? static_cast<uint8_t*>(Mem_Alloc(length + 1)) : nullptr;
+  const bool read = bytes != nullptr && DbFile_Read(f, 0, 0, bytes, 1, length) == length;
+  DbFile_Close(f);
+  if (!read) {
+    Mem_Free(bytes);
+    return -1;
+  }
   bytes[length] = 0;
   if (!ParseInto(params, bytes, length)) {
     Mem_Free(bytes);
@@ -300,7 +310,7 @@ int32_t HashDict_Open(HashDict* dict, const char* folder, const HashDictFileName
                       bool traced) {
   if (dict == nullptr) return -1;
   std::memset(dict, 0, sizeof *dict);
-  if (folder == nullptr || names == nullptr || recordLimit <= 0 || recordLimit > kHashDictRecordLimit) return -1;
+  if (folder == nullptr || names == nullptr || recordLimit <= 0 || recordLimit > kMaxHashDictRecord) return -1;
   bool ok = true;
   char paramsPath[kPathBytes], recordsPath[kPathBytes], indexPath[kPathBytes], checkPath[kPathBytes];
   PathOf(paramsPath, folder, names->params, &ok);
@@ -353,8 +363,8 @@ int32_t HashDict_Find(const HashDict* dict, const char* key, HashDictResult* res
       dict->check == nullptr) {
     return -1;
   }
-  const size_t keyLength = strnlen(key, kHashDictMaxKeyLength + 1);
-  if (keyLength > static_cast<size_t>(kHashDictMaxKeyLength)) return -1;
+  const size_t keyLength = strnlen(key, kMaxHashDictKeyLength + 1);
+  if (keyLength > static_cast<size_t>(kMaxHashDictKeyLength)) return -1;
   const auto* k = reinterpret_cast<const uint8_t*>(key);
   const uint32_t slot = PerfectHash_Slot(&dict->params, k, static_cast<uint32_t>(keyLength));
   if (slot >= dict->params.slotCount) return -1;
@@ -370,7 +380,7 @@ int32_t HashDict_Find(const HashDict* dict, const char* key, HashDictResult* res
 
   // One byte beyond the record stays 0, so the record's last string always
   // ends inside the buffer.
-  uint8_t record[kHashDictRecordLimit + 1];
+  uint8_t record[kMaxHashDictRecord + 1];
   const int32_t size = static_cast<int32_t>(dict->recordSize);
   std::memset(record, 0, static_cast<size_t>(size) + 1);
   const int32_t got = DbFile_Read(dict->records, static_cast<int32_t>(offset), SEEK_SET, record, 1, size);
@@ -592,11 +602,11 @@ int32_t TppDict_Find(const char* key, HashDictResult* result) {
 }
 
 int32_t TextAnalDic_FindWord(const char* word, HashDictResult* result) {
-  if (word == nullptr || strnlen(word, kHashDictKeyBytes) >= static_cast<size_t>(kHashDictKeyBytes)) {
+  if (word == nullptr || strnlen(word, kWordKeyBytes) >= static_cast<size_t>(kWordKeyBytes)) {
     ClearResult(result);
     return -1;
   }
-  char key[kHashDictKeyBytes] = {};
+  char key[kWordKeyBytes] = {};
   std::strcpy(key, word);
   return TextAnalDic_Find(key, result);
 }

@@ -25,16 +25,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/kx_limits.h"
 #include "core/kx_file.h"
 
-// Keys the English look-ups build: 29 bytes and the NUL.
-inline constexpr int32_t kHashDictKeyBytes = 30;
-// Longest key the check file can describe.
-inline constexpr int32_t kHashDictMaxKeyLength = 255;
-// The largest record size any build accepts; a value with its NUL always fits
-// a HashDictResult.
-inline constexpr int32_t kHashDictRecordLimit = 5000;
-inline constexpr int32_t kHashDictValueBytes = kHashDictRecordLimit;
+inline constexpr int32_t kHashDictValueBytes = kMaxHashDictRecord;
 // Tab sizes at which the held width of the tab changes.
 inline constexpr uint32_t kHashTabByteBelow = 16;       // 8-bit values below
 inline constexpr uint32_t kHashTabWordUpTo = 1024;      // 32-bit values up to
@@ -105,7 +99,7 @@ uint32_t PerfectHash_Slot(const PerfectHashParams* params, const uint8_t* key, u
 
 // Opens the set's four files from `folder` ("%s/%s"). 1, or -1 with nothing
 // left open. `recordLimit` is the build's largest record size (at most
-// kHashDictRecordLimit). With `traced` the load steps report to Trace_TestOn.
+// kMaxHashDictRecord). With `traced` the load steps report to Trace_TestOn.
 int32_t HashDict_Open(HashDict* dict, const char* folder, const HashDictFileNames* names, int32_t recordLimit,
                       bool traced = false);
 void HashDict_Close(HashDict* dict);

@@ -43,7 +43,7 @@ void Mem_SetTestFailures(int32_t failures) { g_testFailures = failures; }
 void Mem_SetTestSleeper(void (*sleeper)(long)) { g_sleeper = sleeper; }
 
 void* Mem_Alloc(int32_t size) {
-  if (size < 0) return nullptr;
+  if (size < 0 || size > kMaxMemRequest) return nullptr;
   size_t request = size == 0 ? 2 : static_cast<size_t>(size);
   return AllocateWithRetry([&] { return std::malloc(request); });
 }
@@ -51,8 +51,9 @@ void* Mem_Alloc(int32_t size) {
 void* Mem_AllocZero(int32_t count, int32_t size) {
   if (count < 0 || size < 0) return nullptr;
   int64_t product = static_cast<int64_t>(count) * size;
-  // A product beyond 32 bits is an oversized request, never a small block.
-  if (product > kMemMaxRequest) return nullptr;
+  // A product beyond the cap (also one beyond 32 bits) is refused, never
+  // truncated into a small block.
+  if (product > kMaxMemRequest) return nullptr;
   size_t request = product == 0 ? 2 : static_cast<size_t>(product);
   void* p = AllocateWithRetry([&] { return std::malloc(request); });
   if (product > 0) std::memset(p, 0, static_cast<size_t>(product));
@@ -60,7 +61,7 @@ void* Mem_AllocZero(int32_t count, int32_t size) {
 }
 
 void* Mem_Realloc(void* block, int32_t size) {
-  if (size < 0) return nullptr;
+  if (size < 0 || size > kMaxMemRequest) return nullptr;
   // realloc(p, 0) may free the block and answer null; retrying that would
   // reuse a freed block, so size 0 is a request of 2 bytes.
   size_t request = size == 0 ? 2 : static_cast<size_t>(size);

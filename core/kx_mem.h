@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/kx_limits.h"
+
 // Process-wide byte-swap setting: -1 undecided, 0 copy as stored, other
 // values reverse 2-, 4-, 6- and 8-byte elements.
 extern int32_t ByteSwapFlag;
@@ -15,10 +17,6 @@ void* Mem_AllocZero(int32_t count, int32_t size);
 void* Mem_Realloc(void* block, int32_t size);
 void Mem_Free(void* block);
 
-// Largest single request the allocator accepts; larger (or negative, or
-// overflowing) requests return null instead of retrying for ever. Callers
-// check file and caller sizes against their holders before allocating.
-inline constexpr int64_t kMemMaxRequest = 0x7FFFFFF0;
 
 // Test seam: the next `failures` system allocations answer "no memory", and
 // the retry sleep is replaced by `sleeper` (null restores nanosleep).

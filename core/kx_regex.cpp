@@ -249,7 +249,7 @@ int32_t ParseAlternative(Compiler& c, uint8_t* flags) {
     }
     chain = piece;
     // Stops the measuring pass of a huge pattern early.
-    if (c.size >= kRegexProgramLimit) return Fail(c);
+    if (c.size >= kMaxRegexProgram) return Fail(c);
   }
   if (chain == kNoNode) EmitNode(c, kRegexNothing);
   return c.failed ? kNoNode : branch;
@@ -262,7 +262,7 @@ int32_t ParseAlternation(Compiler& c, bool group, uint8_t* flags) {
   int32_t start = kNoNode;
   int32_t number = 0;
   if (group) {
-    if (c.groups >= kRegexMaxGroups) return Fail(c);
+    if (c.groups >= kMaxRegexGroups) return Fail(c);
     number = ++c.groups;
     start = EmitNode(c, kRegexOpenGroup);
     EmitByte(c, number);
@@ -306,7 +306,7 @@ int32_t CompilePass(const char* pattern, uint8_t* code, int32_t capacity, uint8_
   Compiler c{pattern, code, capacity, 0, 0, false};
   EmitByte(c, kRegexMarker);
   if (ParseAlternation(c, false, flags) == kNoNode || c.failed) return -1;
-  if (c.size >= kRegexProgramLimit) return -1;
+  if (c.size >= kMaxRegexProgram) return -1;
   return c.size;
 }
 
@@ -406,7 +406,7 @@ ptrdiff_t RepeatCount(const uint8_t* node, const char* pos) {
 
 // Depth of recursion is bounded by the step limit.
 bool Regex_Match(MatchState& st, const uint8_t* node, const char* pos) {
-  if (st.steps >= kRegexStepLimit) return false;
+  if (st.steps >= kMaxRegexSteps) return false;
   ++st.steps;
   const uint8_t* scan = node;
   while (scan != nullptr) {
@@ -479,7 +479,7 @@ bool Regex_Match(MatchState& st, const uint8_t* node, const char* pos) {
 
 RegexList* Regex_CompileList(const char* const* patterns) {
   if (patterns == nullptr || patterns[0] == nullptr || patterns[0][0] == '\0') return nullptr;
-  constexpr int32_t kMaxCount = static_cast<int32_t>(kMemMaxRequest / sizeof(RegexPattern*));
+  constexpr int32_t kMaxCount = static_cast<int32_t>(kMaxMemRequest / sizeof(RegexPattern*));
   int32_t count = 0;
   while (patterns[count] == nullptr || patterns[count][0] != '\0') {
     if (++count >= kMaxCount) return nullptr;
@@ -513,7 +513,7 @@ int32_t Regex_ExecList(const char* text, const RegexList* list, int32_t index) {
   if (p->firstChar != 0) {
     // The text start, then every later position holding the first byte.
     const char first = static_cast<char>(p->firstChar);
-    for (const char* s = text; s != nullptr && st.steps < kRegexStepLimit;
+    for (const char* s = text; s != nullptr && st.steps < kMaxRegexSteps;
          s = std::strchr(s + 1, first)) {
       if (Regex_Match(st, start, s)) return 1;
     }
@@ -521,7 +521,7 @@ int32_t Regex_ExecList(const char* text, const RegexList* list, int32_t index) {
   }
   // Every position up to and including the terminating NUL; once the steps
   // are used up every further try would fail at once.
-  for (const char* s = text; st.steps < kRegexStepLimit; ++s) {
+  for (const char* s = text; st.steps < kMaxRegexSteps; ++s) {
     if (Regex_Match(st, start, s)) return 1;
     if (*s == '\0') break;
   }

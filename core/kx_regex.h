@@ -5,21 +5,10 @@
 #pragma once
 #include <cstdint>
 
-// Upper bound of the matcher calls that one Regex_ExecList call may make;
-// once used up the call answers 0. The matcher recurses once per call, so a
-// thread that matches needs room for that many small frames (under half a
-// megabyte of stack).
-inline constexpr int32_t kRegexStepLimit = 5121;
+#include "core/kx_limits.h"
 
-// A program (marker, nodes and operands) must stay below this many bytes:
-// links are 15 bits wide.
-inline constexpr int32_t kRegexProgramLimit = 32767;
 
-// Most groups one pattern may hold. Every group has its own number, carried
-// as an operand byte of its open and close nodes, so the limit is bounded
-// only by that byte; 64 covers the largest attribute pattern (38 groups)
-// with room to spare.
-inline constexpr int32_t kRegexMaxGroups = 64;
+
 
 // First byte of every compiled program.
 inline constexpr uint8_t kRegexMarker = 0x9C;

@@ -447,7 +447,7 @@ int32_t UserDict_BuildIndex(UserDictIndex* index, int32_t n, char mode) {
   UserDictEntry* e = index->entries;
   if (n > 1) SortEntries(e, n, mode);
   int32_t longest = e[n - 1].sourceLength;
-  if (longest <= 0 || longest > kMemMaxRequest / static_cast<int32_t>(sizeof(int32_t))) return 0;
+  if (longest <= 0 || longest > kMaxMemRequest / static_cast<int32_t>(sizeof(int32_t))) return 0;
   index->longest = longest;
   index->first = static_cast<int32_t*>(Mem_Alloc(longest * static_cast<int32_t>(sizeof(int32_t))));
   index->last = static_cast<int32_t*>(Mem_Alloc(longest * static_cast<int32_t>(sizeof(int32_t))));
@@ -579,7 +579,7 @@ int32_t UserDict_CheckTargetPhon(char* target) {
     bool flag = *after == '[';
     if (flag && !IsFinalCiFlag(after)) return -12;
     bool lastName = flag || *after == '\0';
-    if (++names >= kUserDictPhoneLimit) return -9;
+    if (++names >= kMaxUserDictPhones) return -9;
     if (lastName) {
       if (!valid) return -9;
       if (flag) {
@@ -603,7 +603,7 @@ int32_t UserDict_PhonesToCodes(uint8_t* output, const char* target) {
     if (*p == '\0') break;
     const char* from = p;
     while (*p != '\0' && !IsLineBlank(*p)) ++p;
-    if (count == kUserDictMaxCodes) {
+    if (count == kMaxUserDictCodes) {
       output[0] = 0;
       return 0;
     }
@@ -646,10 +646,10 @@ void UserDict_NormaliseTag(char* name, int32_t size) {
 int32_t UserDict_Limit(uint32_t index) {
   // The limits hosts are told are the same in every build; a build whose
   // phone strings are shorter cuts a longer phonetic target when it is used.
-  static constexpr int32_t kReportedPhoneLimit = 100;
+  static constexpr int32_t kMaxReportedPhones = 100;
   static constexpr std::array<int32_t, 6> kLimits = {
       kUserDictWordLetters, kUserDictTargetWords, kUserDictSourceBytes, kUserDictTargetBytes,
-      kReportedPhoneLimit,  kUserDictSubstitutionBytes};
+      kMaxReportedPhones,  kUserDictSubstitutionBytes};
   return index < kLimits.size() ? kLimits[index] : -1;
 }
 
@@ -690,7 +690,9 @@ int32_t UserDict_ApplyWordRule(const UserDict* dict, const char* text, int32_t p
     if (addWord == nullptr) return -1;
     // A token's text holds 29 bytes; a longer source is named by a stand-in.
     const char* tokenText = e->sourceLength < 30 ? e->source : "source";
-    if (addWord(context, tokenText, e->target, position, position + e->sourceLength, kUserDictTokenClass) == 0) {
+    // The token spans the source itself, after the blanks skipped before it.
+    const int32_t start = position + skipped;
+    if (addWord(context, tokenText, e->target, start, start + e->sourceLength, kUserDictTokenClass) == 0) {
       return 0;
     }
   }

@@ -42,11 +42,11 @@ inline constexpr int32_t kUserDictTargetWords = 10;
 inline constexpr int32_t kUserDictTargetBytes = 100;
 // Phones of a phonetic target: fewer than this many (the build's phone-string
 // size: 100, or 65 in the Scottish English build).
-inline constexpr int32_t kUserDictPhoneLimit = kPhoneStringBytes;
+inline constexpr int32_t kMaxUserDictPhones = kPhoneStringBytes;
 // Codes that UserDict_PhonesToCodes writes at most, and its output buffer,
 // which also holds the NUL after a full run of codes.
-inline constexpr int32_t kUserDictMaxCodes = kPhoneStringBytes;
-inline constexpr int32_t kUserDictCodeBytes = kUserDictMaxCodes + 1;
+inline constexpr int32_t kMaxUserDictCodes = kPhoneStringBytes;
+inline constexpr int32_t kUserDictCodeBytes = kMaxUserDictCodes + 1;
 // Bytes of a joined type-A pronunciation, the NUL not counted.
 inline constexpr int32_t kUserDictPronBytes = kPhoneStringBytes - 1;
 // A substitution (type T) target is shorter than this.
@@ -158,7 +158,7 @@ int32_t UserDict_CheckTargetNorm(char* target);
 // not begin a final "[CI]".
 int32_t UserDict_CheckTargetPhon(char* target);
 // output: kUserDictCodeBytes. 1 with the NUL-ended codes; 0 (output empty) on
-// a name outside the phone table or more than kUserDictMaxCodes names.
+// a name outside the phone table or more than kMaxUserDictCodes names.
 int32_t UserDict_PhonesToCodes(uint8_t* output, const char* target);
 // In the Irish English build a name "EN" (any case) becomes "EN0"; names stay
 // as written in the other builds. `size` is the name buffer's size; a name

@@ -3,7 +3,7 @@
 # database for each build, and lets each library load it and list its
 # version and exports. Then builds the demo voice "sorrel" (once; it
 # renders its corpus with festival, which it installs when missing) and
-# speaks one phrase, given in phone names, with it into demo.wav.
+# speaks a sentence of text with it into demo.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -19,6 +19,6 @@ if [ ! -e "$voice/tts_single_db.kxdb2" ]; then
     || { tail -20 "$build/voice-build.log"; exit 1; }
 fi
 "$build/tools/kxinfo" --load "$voice" "$build/libkx_ire.so" | grep -E 'load|speaker'
-"$build/tools/kxsay" "$voice" "$build/demo.wav" "HH EH0 L OW1 , | DH IH1 S | IH1 Z | AH0 | T EH1 S T ." > /dev/null
+"$build/tools/kxsay" "$voice" "$build/demo.wav" "Hello, this is a test." > /dev/null
 bytes="$(stat -c %s "$build/demo.wav")"
 awk -v b="$bytes" -v f="$build/demo.wav" 'BEGIN { printf "%s: %.2f s of speech\n", f, (b - 44) / 44100 }'

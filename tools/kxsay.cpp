@@ -1,132 +1,199 @@
-// kxsay: speaks words written in phone names through the engine's back end.
+// kxsay: speaks text into a WAV file through a language library's exported
+// calls, as any host would.
 //
-//   kxsay DBFOLDER OUT.wav "PH1 PH2 ... | PH ... | ..."
+//   kxsay [--lang ire|ste|cfr] DBFOLDER OUT.wav [TEXT]
+//   kxsay [--lang ire|ste|cfr] --transcribe DBFOLDER [TEXT]
+//   kxsay [--lang ire|ste|cfr] --phones DBFOLDER OUT.wav [PHONES]
 //
-// Loads the database in DBFOLDER into speaker slot 0, gives a channel the
-// phone text (words separated by '|', phone names of the build with their
-// stress digits, e.g. "HH EH0 L OW1 , | W ER1 L D ."), renders it frame by
-// frame through the synthesis drivers and writes a 22050 Hz 16-bit mono WAV.
-#include <algorithm>
-#include <cmath>
+// Without TEXT the text is read from standard input. The library
+// libkx_<lang>.so is opened from the build tree or the install tree beside
+// this program (else from the system's library path), the database in
+// DBFOLDER is loaded into speaker slot 0, and the speech is fetched buffer by
+// buffer as 16-bit PCM. --transcribe prints the text's transcription instead.
+// --phones takes words written in phone names (see kxsay-phones-<lang>).
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "core/kx_drivers.h"
-#include "core/kx_engine.h"
-#include "core/kx_str.h"
-#include "kx_tts.h"
+#include "wav_file.h"
 
 namespace {
 
 constexpr int32_t kSampleRate = 22050;
-
-void PutU16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& b, uint32_t v) {
-  PutU16(b, v & 0xFFFF);
-  PutU16(b, v >> 16);
-}
-void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
-
-bool WriteWav(const char* path, const std::vector<int16_t>& samples) {
-  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> b;
-  b.reserve(44 + dataBytes);
-  PutTag(b, "RIFF");
-  PutU32(b, 36 + dataBytes);
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  PutU32(b, 16);
-  PutU16(b, 1);  // PCM
-  PutU16(b, 1);  // mono
-  PutU32(b, kSampleRate);
-  PutU32(b, kSampleRate * 2);
-  PutU16(b, 2);
-  PutU16(b, 16);
-  PutTag(b, "data");
-  PutU32(b, dataBytes);
-  for (int16_t s : samples) PutU16(b, static_cast<uint16_t>(s));
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return false;
-  const bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  return std::fclose(f) == 0 && ok;
-}
+constexpr int32_t kPcmBufferBytes = 8268;
+constexpr int32_t kBufferMore = 0;
+constexpr int32_t kBufferDone = 1;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: kxsay DBFOLDER OUT.wav \"PH1 PH2 ... | PH ... | ...\"\n"
-               "  words are separated by '|', phones by blanks; phone names carry their stress\n"
-               "  digit (HH EH0 L OW1); '#' '^' '-' mark syllables; , ; : . ? ! follow a word\n");
+               "usage: kxsay [--lang ire|ste|cfr] DBFOLDER OUT.wav [TEXT]\n"
+               "       kxsay [--lang ire|ste|cfr] --transcribe DBFOLDER [TEXT]\n"
+               "       kxsay [--lang ire|ste|cfr] --phones DBFOLDER OUT.wav [PHONES]\n"
+               "  without TEXT the text is read from standard input\n");
   return 2;
+}
+
+std::string SelfFolder() {
+  std::vector<char> path(4096);
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (n <= 0) return ".";
+  std::string self(path.data(), static_cast<size_t>(n));
+  const size_t slash = self.rfind('/');
+  return slash == std::string::npos ? "." : self.substr(0, slash);
+}
+
+// The library of the language: the build tree keeps it one folder up, an
+// install tree in its library folder; else the system finds it by soname.
+void* OpenLibrary(const std::string& lang, std::string* tried) {
+  const std::string self = SelfFolder();
+  const std::string name = "libkx_" + lang + ".so";
+  const std::vector<std::string> candidates = {
+      self + "/../" + name,
+      self + "/../" KX_INSTALL_LIBDIR "/" + name + "." KX_SONAME_MAJOR,
+      name + "." KX_SONAME_MAJOR,
+  };
+  for (const std::string& path : candidates) {
+    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+    *tried += "\n  " + path;
+  }
+  return nullptr;
+}
+
+
+struct Library {
+  void* handle = nullptr;
+  std::string suffix;
+  template <typename Fn>
+  Fn Get(const char* base) const {
+    return reinterpret_cast<Fn>(dlsym(handle, (std::string(base) + suffix).c_str()));
+  }
+};
+
+using LoadFn = int32_t (*)(int32_t, int32_t, const char*, int32_t, int32_t, void*, void*, int32_t);
+using UnloadFn = void (*)(int32_t);
+using BufferFn = int32_t (*)(int32_t, const char*, void*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
+                             int32_t, int32_t, int32_t, int32_t, int32_t);
+using TranscriptionFn = int32_t (*)(const char*, char*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                    int32_t, int32_t);
+
+int Speak(const Library& lib, const char* out, const std::string& text) {
+  auto speak = lib.Get<BufferFn>("KX_TextToBufferExt");
+  if (speak == nullptr) return std::fprintf(stderr, "kxsay: the library has no buffer call\n"), 1;
+  std::vector<uint8_t> pcm;
+  std::vector<uint8_t> buffer(kPcmBufferBytes);
+  int32_t flag = 0;
+  for (;;) {
+    int32_t bytes = 0;
+    const int32_t result = speak(0, text.c_str(), buffer.data(), &bytes, flag, 0, 0, -1, -1, -1, -1, -1, 0, 0);
+    if (result != kBufferMore && result != kBufferDone) {
+      std::fprintf(stderr, "kxsay: the synthesis failed (code %d)\n", result);
+      return 1;
+    }
+    if (bytes > 0 && bytes <= kPcmBufferBytes) pcm.insert(pcm.end(), buffer.begin(), buffer.begin() + bytes);
+    if (result == kBufferDone) break;
+    flag = 1;
+  }
+  // The buffers hold samples in host byte order.
+  std::vector<int16_t> samples(pcm.size() / 2);
+  if (!samples.empty()) std::memcpy(samples.data(), pcm.data(), samples.size() * 2);
+  if (!WavFile_Write(out, samples)) return std::fprintf(stderr, "kxsay: cannot write '%s'\n", out), 1;
+  std::printf("%s: %zu samples, %.3f s\n", out, pcm.size() / 2, static_cast<double>(pcm.size() / 2) / kSampleRate);
+  if (pcm.empty()) return std::fprintf(stderr, "kxsay: the text gave no speech\n"), 1;
+  return 0;
+}
+
+int Transcribe(const Library& lib, const std::string& text) {
+  auto transcribe = lib.Get<TranscriptionFn>("KX_TextToTranscription");
+  if (transcribe == nullptr) return std::fprintf(stderr, "kxsay: the library has no transcription call\n"), 1;
+  // Measure, then write into a buffer of the measured size, which the
+  // write pass is told so that it never writes past it.
+  int32_t length = 0;
+  int32_t result = transcribe(text.c_str(), nullptr, &length, 0, -1, -1, -1, -1, 0, 0);
+  if (result == 1 && length > 0) {
+    std::vector<char> output(static_cast<size_t>(length), '\0');
+    result = transcribe(text.c_str(), output.data(), &length, 1, -1, -1, -1, -1, 0, 0);
+    if (result == 1) {
+      // As the call gives it: every line already ends with its newline.
+      std::fputs(output.data(), stdout);
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "kxsay: the transcription failed (code %d)\n", result);
+  // The call's code as the exit status (its codes are negative).
+  return result < 0 ? -result : 1;
+}
+
+// kxsay-phones-<lang> beside this program speaks phone names.
+int Phones(const std::string& lang, char* folder, char* out, const std::string& text) {
+  const std::string helper = SelfFolder() + "/kxsay-phones-" + lang;
+  std::vector<char> phones(text.begin(), text.end());
+  phones.push_back('\0');
+  char* args[] = {const_cast<char*>(helper.c_str()), folder, out, phones.data(), nullptr};
+  execv(helper.c_str(), args);
+  std::fprintf(stderr, "kxsay: cannot run '%s'\n", helper.c_str());
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Usage();
-  const char* folder = argv[1];
-  const char* out = argv[2];
-  const char* text = argv[3];
-
-  int32_t unknownLength = 0;
-  const int32_t unknown = PhoneText_FindUnknown(text, &unknownLength);
-  if (unknown >= 0) {
-    std::fprintf(stderr, "kxsay: '%.*s' at offset %d is no phone name, mark or punctuation\n", unknownLength,
-                 text + unknown, unknown);
-    return 2;
-  }
-
-  const int32_t loaded = KX_FN(KX_LOADTTS_EXT)(0, 0, folder, 0, -1, nullptr, nullptr, -1);
-  const TIB_fixed* speaker = Engine_Speaker(0);
-  if (loaded != 0 || speaker == nullptr) {
-    std::fprintf(stderr, "kxsay: cannot load the database in '%s' (code %d)\n", folder, loaded);
-    return 1;
-  }
-  int16_t status = 0;
-  TIB_variable* channel = CreateVariableTIB(&status, 0, 0);
-  if (channel == nullptr) {
-    std::fprintf(stderr, "kxsay: no synthesis channel\n");
-    KX_FN(KX_UNLOADTTS)(0);
-    return 1;
-  }
-  auto source = std::make_unique<PhoneTextSource>();
-  PhoneText_Attach(channel, source.get());
-
-  std::vector<int16_t> samples;
-  std::vector<int16_t> frame(kFrameSamples);
-  const bool spoke = Channel_Start(speaker, channel, Str_Dup(text)) == 0;
-  if (spoke) {
-    while (channel->end == 0) {
-      const int32_t bytes = Channel_NextFrame(speaker, channel, frame.data());
-      samples.insert(samples.end(), frame.begin(), frame.begin() + bytes / 2);
+  std::string lang = "ire";
+  bool phones = false;
+  bool transcribe = false;
+  std::vector<char*> rest;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+      lang = argv[++i];
+    } else if (std::strcmp(argv[i], "--phones") == 0) {
+      phones = true;
+    } else if (std::strcmp(argv[i], "--transcribe") == 0) {
+      transcribe = true;
+    } else if (argv[i][0] == '-' && argv[i][1] == '-') {
+      return Usage();
+    } else {
+      rest.push_back(argv[i]);
     }
   }
-  PhoneText_Detach(channel, source.get());
-  FreeVariableTIB(channel);
-  KX_FN(KX_UNLOADTTS)(0);
-  if (!spoke) {
-    std::fprintf(stderr, "kxsay: the text has no word to speak\n");
-    return 1;
+  if (lang != "ire" && lang != "ste" && lang != "cfr") return Usage();
+  if (phones && transcribe) return Usage();
+  const size_t fixed = transcribe ? 1 : 2;  // DBFOLDER [OUT.wav]
+  if (rest.size() < fixed || rest.size() > fixed + 1) return Usage();
+  std::string text;
+  if (rest.size() == fixed + 1) {
+    text = rest[fixed];
+  } else {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
+  if (phones) return Phones(lang, rest[0], rest[1], text);
 
-  if (!WriteWav(out, samples)) {
-    std::fprintf(stderr, "kxsay: cannot write '%s'\n", out);
+  Library lib;
+  std::string tried;
+  lib.handle = OpenLibrary(lang, &tried);
+  if (lib.handle == nullptr) {
+    std::fprintf(stderr, "kxsay: cannot open the %s library; tried:%s\n", lang.c_str(), tried.c_str());
     return 1;
   }
-  double sum = 0;
-  int32_t peak = 0;
-  for (int16_t s : samples) {
-    sum += static_cast<double>(s) * s;
-    peak = std::max(peak, std::abs(static_cast<int32_t>(s)));
+  for (char& c : lang) c = static_cast<char>(c - 'a' + 'A');
+  lib.suffix = "_" + lang;
+  auto load = lib.Get<LoadFn>("KX_LOADTTS_EXT");
+  auto unload = lib.Get<UnloadFn>("KX_UNLOADTTS");
+  if (load == nullptr || unload == nullptr) {
+    std::fprintf(stderr, "kxsay: the library has no load call\n");
+    return 1;
   }
-  const double rms = samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
-  std::printf("%s: %zu samples, %.3f s, RMS %.0f, peak %d\n", out, samples.size(),
-              static_cast<double>(samples.size()) / kSampleRate, rms, peak);
-  return 0;
+  const int32_t loaded = load(0, 0, rest[0], 0, -1, nullptr, nullptr, -1);
+  if (loaded != 0) {
+    std::fprintf(stderr, "kxsay: cannot load the database in '%s' (code %d)\n", rest[0], loaded);
+    return 1;
+  }
+  const int status = transcribe ? Transcribe(lib, text) : Speak(lib, rest[1], text);
+  unload(0);
+  return status;
 }

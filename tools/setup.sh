@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian machine:
-# the host toolchain, libopus, GoogleTest sources, and the 32-bit MIPS cross
-# toolchain with qemu. The MIPS packages go in separate steps; one apt call
-# for all of them fails.
+# the host toolchain (gcc too: the install test builds a C host), libopus,
+# GoogleTest sources, and the 32-bit MIPS cross toolchain with qemu. The
+# MIPS packages go in separate steps; one apt call for all of them fails.
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq cmake ninja-build g++ googletest libopus-dev libbenchmark-dev pkg-config
+$SUDO apt-get install -y -qq cmake ninja-build gcc g++ googletest libopus-dev libbenchmark-dev pkg-config
 if ! dpkg --print-foreign-architectures | grep -qx mipsel; then
   $SUDO dpkg --add-architecture mipsel
   $SUDO apt-get update -qq

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds and tests the engine three ways: host release, host with address
-# and undefined-behaviour sanitizers, and 32-bit MIPS under qemu.
+# Checks that every include points down a layer, then builds and tests the
+# engine three ways: host release (then installed and
+# built against by a C host), host with address and undefined-behaviour
+# sanitizers, the channel tests under the thread sanitizer (only the Irish
+# test program is built), and 32-bit MIPS under qemu.
 # Usage: tools/test_all.sh [BUILD_ROOT]   (default: build/)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,8 +19,25 @@ run() {
   ctest --test-dir "$root/$name" --output-on-failure -j "$jobs"
 }
 
+run_tsan() {
+  echo "=== tsan ==="
+  cmake -S "$here" -B "$root/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE_THREAD=ON \
+    > "$root/tsan.configure.log" 2>&1 || { cat "$root/tsan.configure.log"; return 1; }
+  cmake --build "$root/tsan" -j "$jobs" --target kx_tests_ire
+  # Any report fails the step (halt_on_error stops at the first).
+  TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$root/tsan/tests/kx_tests_ire" \
+    --gtest_filter='TwoChannels*:ChannelTest*:BufferSynthesis*:TextExports*:FileSynth*'
+}
+
+echo "=== layers ==="
+bash "$here/tools/check_layers.sh"
+bash "$here/tools/test_check_layers.sh"
+
 mkdir -p "$root"
 run host -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON
+echo "=== install ==="
+bash "$here/tools/test_install.sh" "$root/host"
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON
+run_tsan
 run mipsel -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchain-mipsel.cmake"
 echo "=== all builds passed ==="

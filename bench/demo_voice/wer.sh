@@ -97,12 +97,12 @@ else
   if [ -z "$kxsay" ]; then
     root="$(cd "$here/../.." && pwd)"
     cmake -S "$root" -B "$root/build/demo-voice" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF > /dev/null
-    cmake --build "$root/build/demo-voice" --target kxsay -j "$(nproc)" > /dev/null
+    cmake --build "$root/build/demo-voice" --target kxsay kxsay-phones-ire -j "$(nproc)" > /dev/null
     kxsay="$root/build/demo-voice/tools/kxsay"
   fi
   python3 "$here/wer_tools.py" kxsay "$out/phones.txt" "$prompts" > "$out/kxsay.txt"
   while IFS=$'\t' read -r id text; do
-    "$kxsay" "$db" "$out/engine/$id.wav" "$text" > /dev/null
+    "$kxsay" --phones "$db" "$out/engine/$id.wav" "$text" > /dev/null
   done < "$out/kxsay.txt"
 fi
 recognise "$out/engine" "$out/engine.hyp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backend/decision_tree.h"
-#include "core/kx_engine.h"
+#include "backend/decision_tree.h"
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
@@ -255,7 +255,7 @@ TEST_F(DecisionTreeTest, NoNodesAndVectorLeaves) {
   EXPECT_EQ(t.nodes, nullptr);
   EXPECT_EQ(DecisionTree_LeafIndex(&t, f), 0);
   EXPECT_EQ(DecisionTree_Lookup(&t, f), 4);
-  int16_t out[kTreeVectorMaxWidth] = {};
+  int16_t out[kMaxTreeVectorWidth] = {};
   EXPECT_EQ(DecisionTree_LookupVector(&t, f, out), 1);
   EXPECT_EQ(out[0], 4);
   EXPECT_EQ(out[1], -5);
@@ -268,7 +268,7 @@ TEST_F(DecisionTreeTest, NoNodesAndVectorLeaves) {
                            "leaf 1 100 101 102 103 104 105 106 107 108 109 110 111\n");
   ASSERT_EQ(LoadNarrow(&t, Serialise(contour, TreeForm::kNarrow), kFeatures, true), 1);
   DecisionTree_LookupVector(&t, f, out);
-  for (int i = 0; i < kTreeVectorMaxWidth; ++i) EXPECT_EQ(out[i], 100 + i);
+  for (int i = 0; i < kMaxTreeVectorWidth; ++i) EXPECT_EQ(out[i], 100 + i);
   EXPECT_EQ(DecisionTree_Lookup(&t, f), 100);  // the leaf's first value
   DecisionTree_FreeVector(&t);
 
@@ -459,18 +459,18 @@ TEST_F(DecisionTreeTest, BreakTree) {
   const std::string file = "data-common/dict-ire/irebi.tree3";
   Install({{file, Serialise(Constant({600}), TreeForm::kNarrow)},
            {"data-common/x/wide.tree3", Serialise(Step(kBreakTreeFeatureCount, 1), TreeForm::kNarrow)}});
-  TIB_Mcommon block{};
+  DecisionTree* breakTree = nullptr;
   const std::string name = folder_ + file;
-  ASSERT_EQ(BreakTree_Load(&block, name.c_str()), 1);
-  ASSERT_NE(block.breakTree, nullptr);
+  ASSERT_EQ(BreakTree_Load(&breakTree, name.c_str()), 1);
+  ASSERT_NE(breakTree, nullptr);
   const int16_t f[16] = {};
-  EXPECT_EQ(DecisionTree_Lookup(block.breakTree, f), 600);
-  EXPECT_EQ(BreakTree_Free(&block), 1);
-  EXPECT_EQ(block.breakTree, nullptr);
+  EXPECT_EQ(DecisionTree_Lookup(breakTree, f), 600);
+  EXPECT_EQ(BreakTree_Free(&breakTree), 1);
+  EXPECT_EQ(breakTree, nullptr);
 
   for (const char* bad : {"data-common/dict-ire/missing.tree3", "data-common/x/wide.tree3"}) {
-    EXPECT_EQ(BreakTree_Load(&block, (folder_ + bad).c_str()), -1) << bad;
-    EXPECT_EQ(block.breakTree, nullptr);
+    EXPECT_EQ(BreakTree_Load(&breakTree, (folder_ + bad).c_str()), -1) << bad;
+    EXPECT_EQ(breakTree, nullptr);
   }
 }
 
@@ -487,7 +487,7 @@ class ProsodyTreesTest : public DecisionTreeTest {
         d = Step(kPitchTreeFeatureCount - 1, 10 + i / 2);
       } else {
         std::vector<int32_t> contour;
-        for (int v = 0; v < kTreeVectorMaxWidth; ++v) contour.push_back(i / 2 * 100 + v);
+        for (int v = 0; v < kMaxTreeVectorWidth; ++v) contour.push_back(i / 2 * 100 + v);
         d = Constant(contour);
       }
       files.push_back({Formatted(PitchTreeFiles[i], kFolder), Serialise(d, TreeForm::kNarrow)});
@@ -504,14 +504,14 @@ class ProsodyTreesTest : public DecisionTreeTest {
 
 TEST_F(ProsodyTreesTest, LoadsEveryTreeOfTheBuild) {
   Install(Files());
-  TIB_fixed block{};
+  ProsodyTreeSet block{};
   ASSERT_EQ(load_pitch_duration_trees(Folder().c_str(), &block), 1);
-  EXPECT_EQ(block.prosodyTreeCount, kPitchTreeCount + kDurationTreeCount);
+  EXPECT_EQ(block.count, kPitchTreeCount + kDurationTreeCount);
   const int16_t f[16] = {};
   for (int32_t pair : {kPitchPairPlain, kPitchPairComma, kPitchPairQuestion, kPitchPairSentence}) {
     ASSERT_NE(ProsodyTrees_PitchClass(&block, pair), nullptr);
     EXPECT_EQ(DecisionTree_Lookup(ProsodyTrees_PitchClass(&block, pair), f), 10 + pair);
-    int16_t out[kTreeVectorMaxWidth] = {};
+    int16_t out[kMaxTreeVectorWidth] = {};
     DecisionTree_LookupVector(ProsodyTrees_F0(&block, pair), f, out);
     EXPECT_EQ(out[0], pair * 100);
     EXPECT_EQ(out[11], pair * 100 + 11);
@@ -527,33 +527,33 @@ TEST_F(ProsodyTreesTest, LoadsEveryTreeOfTheBuild) {
   EXPECT_EQ(ProsodyTrees_Duration(&block, 255), nullptr);
   EXPECT_EQ(ProsodyTrees_PitchClass(&block, 4), nullptr);
   EXPECT_EQ(ProsodyTreeSet_Free(&block), 1);
-  EXPECT_EQ(block.prosodyTrees, nullptr);
+  EXPECT_EQ(block.trees, nullptr);
   EXPECT_EQ(ProsodyTrees_PitchClass(&block, 0), nullptr);
 }
 
 TEST_F(ProsodyTreesTest, StopsAtTheFirstTreeThatFails) {
   Install(Files("/bf.tree3"));
-  TIB_fixed block{};
+  ProsodyTreeSet block{};
   EXPECT_EQ(load_pitch_duration_trees(Folder().c_str(), &block), -1);
-  ASSERT_NE(block.prosodyTrees, nullptr);
-  for (int32_t i = 0; i < block.prosodyTreeCount; ++i) {
-    EXPECT_EQ(block.prosodyTrees[i].leafValues != nullptr, i < 3) << i;  // nbt, nbf, bt only
+  ASSERT_NE(block.trees, nullptr);
+  for (int32_t i = 0; i < block.count; ++i) {
+    EXPECT_EQ(block.trees[i].leafValues != nullptr, i < 3) << i;  // nbt, nbf, bt only
   }
   ProsodyTreeSet_Free(&block);
 
   // A vector tree must fit the F0 slots; a duration tree the duration features.
   auto files = Files();
-  files[1].data = Serialise(Constant(std::vector<int32_t>(kTreeVectorMaxWidth + 1, 0)), TreeForm::kNarrow);
+  files[1].data = Serialise(Constant(std::vector<int32_t>(kMaxTreeVectorWidth + 1, 0)), TreeForm::kNarrow);
   files.back().data = Serialise(Step(kDurationTreeFeatureCount, 0), TreeForm::kNarrow);
   Install(files);
   EXPECT_EQ(load_pitch_duration_trees(Folder().c_str(), &block), -1);
-  EXPECT_EQ(block.prosodyTrees[1].leafValues, nullptr);
+  EXPECT_EQ(block.trees[1].leafValues, nullptr);
   ProsodyTreeSet_Free(&block);
   files[1] = Files()[1];
   Install(files);
   EXPECT_EQ(load_pitch_duration_trees(Folder().c_str(), &block), -1);
-  EXPECT_NE(block.prosodyTrees[kPitchTreeCount + kDurationTreeCount - 2].leafValues, nullptr);
-  EXPECT_EQ(block.prosodyTrees[kPitchTreeCount + kDurationTreeCount - 1].leafValues, nullptr);
+  EXPECT_NE(block.trees[kPitchTreeCount + kDurationTreeCount - 2].leafValues, nullptr);
+  EXPECT_EQ(block.trees[kPitchTreeCount + kDurationTreeCount - 1].leafValues, nullptr);
   ProsodyTreeSet_Free(&block);
 }
 

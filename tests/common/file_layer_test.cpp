@@ -298,32 +298,44 @@ TEST_F(FileLayerTest, WholeFileReadersUnwrap) {
     Mem_Free(got);
   }
 
+  // One rule for the file and the memory readers: the same three ASCII
+  // letters at both ends of 7 bytes or more.
   struct Case {
     std::vector<uint8_t> bytes;
-    bool fileWrapped;    // through the plain-file reader (text comparison)
-    bool memoryWrapped;  // through the memory reader (byte comparison)
+    bool wrapped;
   };
+  const auto text = [](const char* t) { return std::vector<uint8_t>(t, t + std::strlen(t)); };
   const Case cases[] = {
-      {{'K', 'X', 'W', 5, 'K', 'X', 'W'}, true, true},           // seven bytes: empty payload
-      {{1, 2, 3}, false, false},                                 // shorter than 7: as it is
-      {{1, 2, 3, 4, 5, 6}, false, false},
-      {{'a', 'b', 'c', 'x', 'y', 'z', 'a', 'b', 'c'}, true, true},  // a plain file that looks wrapped
-      {{'a', 0, 'x', 1, 2, 3, 4, 'a', 0, 'y'}, true, false},     // equal only up to the NUL
-      {{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}, false, false},
+      {{'K', 'X', 'W', 5, 'K', 'X', 'W'}, true},                   // seven bytes: empty payload
+      {{1, 2, 3}, false},                                          // shorter than 7: as it is
+      {{1, 2, 3, 4, 5, 6}, false},
+      {{'a', 'b', 'c', 'x', 'y', 'z', 'a', 'b', 'c'}, true},       // the marker is all a wrapping carries
+      {{'a', 0, 'x', 1, 2, 3, 4, 'a', 0, 'y'}, false},             // equal only up to the NUL
+      {{0, 0, 0, 1, 2, 3, 4, 0, 0, 0}, false},                     // NUL is no letter
+      {{0xC9, 'b', 'c', 1, 2, 3, 4, 0xC9, 'b', 'c'}, false},       // nor is a byte above 0x7F
+      {text("\"T\",\"tee\",\"T\""), false},                       // a user's one-line dictionary
+      {text("123,4,123"), false},
+      {{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bytes.begin(), c.bytes.end()));
     WriteBytes(dir_ / "plain.bin", c.bytes);
     const int32_t n = static_cast<int32_t>(c.bytes.size());
+    const int32_t want = c.wrapped ? n - 7 : n;
     int32_t len = -1;
     uint8_t* got = PlainFile_ReadWhole(Path("plain.bin").c_str(), &len, 1);
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(len, c.fileWrapped ? n - 7 : n);
-    if (!c.fileWrapped) {
+    EXPECT_EQ(len, want);
+    if (!c.wrapped) {
       EXPECT_EQ(std::memcmp(got, c.bytes.data(), static_cast<size_t>(n)), 0);
     }
     Mem_Free(got);
     got = Memory_ReadWhole(c.bytes.data(), n, &len, 0);
-    EXPECT_EQ(len, c.memoryWrapped ? n - 7 : n);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(len, want);
+    if (!c.wrapped) {
+      EXPECT_EQ(std::memcmp(got, c.bytes.data(), static_cast<size_t>(n)), 0);
+    }
     Mem_Free(got);
   }
   WriteBytes(dir_ / "empty.bin", {});

@@ -227,6 +227,24 @@ TEST_F(HashDictTest, PrefixedParametersHashTheSame) {
   }
 }
 
+// A parameter file is binary: one whose last three bytes repeat its first
+// three is still read as it stands, not unwrapped as scrambled text.
+TEST_F(HashDictTest, ParametersEndingLikeTheirStartAreReadAsTheyStand) {
+  const std::vector<kxdb::DictRecord> all = FixtureRecords();
+  kxdb::DictSetFiles files = Build(all, kxdb::HashForm::kLookup2Tab32, true);
+  ASSERT_EQ(std::string(files.params.begin(), files.params.begin() + 3), "NLP");
+  const Bytes head(files.params.begin(), files.params.begin() + 3);
+  files.params.insert(files.params.end(), head.begin(), head.end());
+  PackSet(files);
+  HashDict dict;
+  ASSERT_EQ(Open(&dict), 1);
+  EXPECT_EQ(dict.params.keyCount, all.size());
+  EXPECT_EQ(dict.params.fileLength, static_cast<int32_t>(files.params.size()));
+  HashDictResult result;
+  for (const auto& r : all) ASSERT_EQ(HashDict_Find(&dict, r.key.c_str(), &result), 1) << r.key;
+  HashDict_Close(&dict);
+}
+
 // Each broken set is refused by the load, nothing left open.
 TEST_F(HashDictTest, BrokenSetsAreRefused) {
   const std::vector<kxdb::DictRecord> all = FixtureRecords();

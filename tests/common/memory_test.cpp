@@ -50,6 +50,21 @@ TEST_F(MemoryTest, AllocZeroClearsAndRefusesOverflowingProducts) {
   EXPECT_TRUE(g_sleeps.empty());
 }
 
+TEST_F(MemoryTest, RequestsAboveTheCapAreRefusedAtOnce) {
+  // A size from a corrupt file: refused without a single retry, where the
+  // allocator would otherwise wait for ever for memory that never comes.
+  const auto over = static_cast<int32_t>(kMaxMemRequest + 1);
+  EXPECT_EQ(Mem_Alloc(over), nullptr);
+  EXPECT_EQ(Mem_Alloc(INT32_MAX), nullptr);
+  EXPECT_EQ(Mem_AllocZero(1, over), nullptr);
+  EXPECT_EQ(Mem_AllocZero(over / 2 + 1, 2), nullptr);
+  void* block = Mem_Alloc(16);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(Mem_Realloc(block, INT32_MAX), nullptr);  // the block stays the caller's
+  Mem_Free(block);
+  EXPECT_TRUE(g_sleeps.empty());
+}
+
 TEST_F(MemoryTest, FailedAllocationsRetryEveryTenMilliseconds) {
   Mem_SetTestFailures(3);
   void* p = Mem_Alloc(32);

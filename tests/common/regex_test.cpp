@@ -182,9 +182,9 @@ TEST(RegexCompile, StartShortcuts) {
 }
 
 TEST(RegexCompile, GroupLimit) {
-  EXPECT_EQ(MatchOne(Groups(kRegexMaxGroups), std::string(kRegexMaxGroups, 'a')), 1);
-  EXPECT_EQ(MatchOne(Groups(kRegexMaxGroups + 1), std::string(kRegexMaxGroups + 1, 'a')), -3);
-  std::string nested = std::string(kRegexMaxGroups, '(') + "a" + std::string(kRegexMaxGroups, ')');
+  EXPECT_EQ(MatchOne(Groups(kMaxRegexGroups), std::string(kMaxRegexGroups, 'a')), 1);
+  EXPECT_EQ(MatchOne(Groups(kMaxRegexGroups + 1), std::string(kMaxRegexGroups + 1, 'a')), -3);
+  std::string nested = std::string(kMaxRegexGroups, '(') + "a" + std::string(kMaxRegexGroups, ')');
   EXPECT_EQ(MatchOne(nested, "a"), 1);
   EXPECT_EQ(MatchOne("(" + nested + ")", "a"), -3);
 }
@@ -220,7 +220,7 @@ TEST(RegexCompile, EveryGroupHasItsOwnNumber) {
 TEST(RegexCompile, ProgramSizeLimit) {
   // Marker, branch, literal node, the bytes and their NUL, end node.
   const size_t overhead = 1 + 3 + 3 + 1 + 3;
-  std::string largest(kRegexProgramLimit - 1 - overhead, 'a');
+  std::string largest(kMaxRegexProgram - 1 - overhead, 'a');
   EXPECT_EQ(MatchOne(largest, "x" + largest), 1);
   EXPECT_EQ(MatchOne(largest + "a", largest + "a"), -3);
   EXPECT_EQ(MatchOne(std::string(200000, 'a'), "a"), -3);

@@ -243,7 +243,7 @@ void ExpectEngineAgrees(const TreeDesc& tree, const kxdb::TreeFitData& d) {
   for (int32_t i = 0; i < d.SampleCount(); ++i) {
     const int16_t* f = &d.features[static_cast<size_t>(i) * static_cast<size_t>(d.featureCount)];
     const std::vector<int32_t>& leaf = tree.leaves[static_cast<size_t>(kxdb::TreeLeafOf(tree, f))];
-    int16_t out[kTreeVectorMaxWidth] = {};
+    int16_t out[kMaxTreeVectorWidth] = {};
     DecisionTree_LookupVector(&t, f, out);
     for (size_t k = 0; k < leaf.size(); ++k) ASSERT_EQ(out[k], leaf[k]) << "sample " << i;
   }

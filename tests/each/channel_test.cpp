@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
+#include "markup/user_dict.h"
 
 namespace {
 
-UserDict* FakeDict(uintptr_t n) { return reinterpret_cast<UserDict*>(n * 64); }
+// Empty dictionaries: a channel links one and its normaliser sets its mode.
+UserDict gDicts[3];
+UserDict* FakeDict(uintptr_t n) { return &gDicts[n]; }
 
 class ChannelTest : public ::testing::Test {
  protected:
@@ -30,6 +33,17 @@ TEST_F(ChannelTest, TwoChannelsAndAThirdRefused) {
   EXPECT_EQ(CreateVariableTIB(&status, 0, 0), nullptr);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(InstanceTable[100], a);  // both channels untouched
+
+  // A slot outside the speaker table is refused before any slot is taken.
+  EXPECT_EQ(FreeVariableTIB(b), 1);
+  for (int32_t slot : {-1, -1000, kSpeakerSlots, 255}) {
+    status = 1;
+    EXPECT_EQ(CreateVariableTIB(&status, 0, slot), nullptr) << slot;
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(InstanceTable[101], nullptr) << slot;
+  }
+  b = CreateVariableTIB(&status, 0, 3);
+  ASSERT_NE(b, nullptr);
   EXPECT_EQ(InstanceTable[101], b);
 
   EXPECT_EQ(FreeVariableTIB(a), 1);
@@ -49,16 +63,16 @@ TEST_F(ChannelTest, NewChannelInitialValues) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->depth, 4);
   EXPECT_EQ(c->outputMode, 0);
-  EXPECT_EQ(c->textStart, 1);
+  EXPECT_EQ(c->stream.textStart, 1);
   EXPECT_EQ(c->emphasisState, 0);
   EXPECT_EQ(c->currentMapLength, -1);
-  EXPECT_EQ(c->closingPause, -1);
-  EXPECT_EQ(c->callCommaPause, -1);
+  EXPECT_EQ(c->stream.closingPause, -1);
+  EXPECT_EQ(c->stream.callCommaPause, -1);
   EXPECT_EQ(c->lastResolvedMark, -1);
-  ASSERT_NE(c->syncNew, nullptr);
-  ASSERT_NE(c->syncInternal, nullptr);
+  ASSERT_NE(c->stream.syncNew, nullptr);
+  ASSERT_NE(c->stream.syncInternal, nullptr);
   EXPECT_EQ(c->internalSync, 1);
-  ASSERT_NE(c->opusDecoder, nullptr);
+  ASSERT_NE(c->stream.opusDecoder, nullptr);
   ASSERT_NE(c->outputBuffer, nullptr);
   // The stage nodes form a ring in id order.
   StageNode* node = c->stageNodes[0];
@@ -126,11 +140,11 @@ TEST_F(ChannelTest, CallSettingsAndCommaPause) {
   };
   for (const PauseCase& p : {PauseCase{-1, 200}, PauseCase{70000, 65535}, PauseCase{0, 0}, PauseCase{500, 500}}) {
     Channel_SetCommaPause(&speaker, c, p.ms);
-    EXPECT_EQ(c->callCommaPause, p.stored) << p.ms;
+    EXPECT_EQ(c->stream.callCommaPause, p.stored) << p.ms;
   }
   speaker.commaPause = 333;
   Channel_SetCommaPause(&speaker, c, -5);
-  EXPECT_EQ(c->callCommaPause, 333);
+  EXPECT_EQ(c->stream.callCommaPause, 333);
   EXPECT_EQ(Channel_SetCommaPause(&speaker, nullptr, 10), 1);
   FreeVariableTIB(c);
 }

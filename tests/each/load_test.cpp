@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
 #include "kx_tts.h"
 #include "kxdb/container.h"
 #include "kxdb/fixture_db.h"
@@ -42,6 +42,7 @@ class LoadTest : public ::testing::Test {
   }
   void TearDown() override {
     for (int32_t slot = 0; slot < kSpeakerSlots; ++slot) KX_FN(KX_UNLOADTTS)(slot);
+    KX_FN(KX_SetUnitSelectHistoryMode)(0);  // it lasts for the process
     fs::remove_all(dir_);
   }
   int32_t Load(int32_t slot, const std::string& folder) {
@@ -227,6 +228,139 @@ TEST_F(LoadTest, UnloadWaitsForRunningChannelsAndUserDictionarySlots) {
   EXPECT_EQ(CommonLoaded, 0);
   EXPECT_EQ(InstanceTable[kUserDictSlotFirst], nullptr);
   EXPECT_EQ(KX_FN(KX_LOAD_UserDict)(1, dict.c_str()), -3);  // no common data
+}
+
+// Each history file of a loaded speaker: path and the units it counts.
+struct HistoryFile {
+  std::string path;
+  int32_t units;
+};
+std::vector<HistoryFile> HistoryFiles(const TIB_fixed& speaker) {
+  std::vector<HistoryFile> files;
+  const UnitDatabase& db = speaker.unitDb;
+  for (int32_t s = 0; s < db.subDbCount; ++s) {
+    files.push_back({std::string(speaker.paths[kPathIndex]) + db.subDbNames[s] + ".his", db.subDbs[s].unitCount});
+  }
+  return files;
+}
+
+TEST_F(LoadTest, HistoryModeKeepsTheUsageCountersFromUnloadToReload) {
+  KX_FN(KX_SetUnitSelectHistoryMode)(1);
+  ASSERT_EQ(HistoryMode, 1);
+  ASSERT_EQ(Load(0, folder_), 0);
+  TIB_fixed* speaker = Engine_Speaker(0);
+  ASSERT_NE(speaker, nullptr);
+  UnitDatabase* db = &speaker->unitDb;
+  ASSERT_EQ(db->historyMode, 1);
+  ASSERT_NE(db->candidateCounts, nullptr);
+  ASSERT_NE(db->chosenCounts, nullptr);
+  const int32_t units = db->unitTotal;
+  ASSERT_GT(units, 0);
+  for (int32_t i = 0; i < units; ++i) {
+    ASSERT_EQ(db->candidateCounts[i], 0);  // no history files yet
+    ASSERT_EQ(db->chosenCounts[i], 0);
+    db->candidateCounts[i] = 3 * i + 1;
+    db->chosenCounts[i] = i;
+  }
+  const std::vector<HistoryFile> files = HistoryFiles(*speaker);
+  ASSERT_FALSE(files.empty());
+  fs::create_directories(speaker->paths[kPathIndex]);
+  KX_FN(KX_UNLOADTTS)(0);
+  for (const HistoryFile& f : files) {
+    ASSERT_TRUE(fs::exists(f.path)) << f.path;
+    EXPECT_EQ(fs::file_size(f.path), 4u + 8u * static_cast<uint32_t>(f.units)) << f.path;
+  }
+
+  // History mode lasts for the process: the reload reads the counters back.
+  ASSERT_EQ(Load(0, folder_), 0);
+  db = &Engine_Speaker(0)->unitDb;
+  ASSERT_EQ(db->unitTotal, units);
+  for (int32_t i = 0; i < units; ++i) {
+    ASSERT_EQ(db->candidateCounts[i], 3 * i + 1) << i;
+    ASSERT_EQ(db->chosenCounts[i], i) << i;
+  }
+  KX_FN(KX_UNLOADTTS)(0);
+
+  // A history file that is there but short fails the load with its own code,
+  // and the failed load leaves every file as it was.
+  std::vector<uintmax_t> sizes;
+  for (const HistoryFile& f : files) sizes.push_back(fs::file_size(f.path));
+  fs::resize_file(files[0].path, 3);
+  sizes[0] = 3;
+  EXPECT_EQ(Load(0, folder_), KX_LOAD_HISTORY);
+  EXPECT_EQ(FixedLoaded[0], 0);
+  EXPECT_EQ(InstanceTable[0], nullptr);
+  KX_FN(KX_UNLOADTTS)(0);
+  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(fs::file_size(files[i].path), sizes[i]) << files[i].path;
+
+  // History mode off: no counters and no history read.
+  KX_FN(KX_SetUnitSelectHistoryMode)(0);
+  ASSERT_EQ(Load(0, folder_), 0);
+  EXPECT_EQ(Engine_Speaker(0)->unitDb.historyMode, 0);
+  EXPECT_EQ(Engine_Speaker(0)->unitDb.candidateCounts, nullptr);
+}
+
+TEST_F(LoadTest, SlotsFromTwoFoldersKeepTheirOwnHistory) {
+  const std::string second = (dir_ / "second").string() + "/";
+  std::string error;
+  ASSERT_TRUE(kxdb::WriteFixtureDatabase(second, kLangCode, &error, &FixtureEntries())) << error;
+  KX_FN(KX_SetUnitSelectHistoryMode)(1);
+  ASSERT_EQ(Load(0, folder_), 0);
+  ASSERT_EQ(Load(1, second), 0);
+  EXPECT_STREQ(DbBaseDir, second.c_str());
+  EXPECT_EQ(Load(0, folder_), KX_LOAD_OTHER_FOLDER);  // the folder has moved on; slot 0 stays
+  std::vector<HistoryFile> files;
+  for (int32_t slot : {0, 1}) {
+    TIB_fixed* speaker = Engine_Speaker(slot);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_EQ(speaker->unitDb.historyMode, 1);
+    const std::string root = slot == 0 ? folder_ : second;
+    EXPECT_EQ(std::string(speaker->paths[kPathIndex]).rfind(root, 0), 0u) << speaker->paths[kPathIndex];
+    // Each slot marks its counters with its slot number.
+    for (int32_t i = 0; i < speaker->unitDb.unitTotal; ++i) speaker->unitDb.chosenCounts[i] = slot + 1;
+    fs::create_directories(speaker->paths[kPathIndex]);
+    for (const HistoryFile& f : HistoryFiles(*speaker)) files.push_back(f);
+  }
+  // Slot 0 goes first, while the folder is the second one's.
+  KX_FN(KX_UNLOADTTS)(0);
+  EXPECT_STREQ(DbBaseDir, second.c_str());
+  KX_FN(KX_UNLOADTTS)(1);
+  ASSERT_EQ(CommonLoaded, 0);
+  for (size_t k = 0; k < files.size(); ++k) {
+    const int32_t slot = files[k].path.rfind(second, 0) == 0 ? 1 : 0;
+    std::ifstream in(files[k].path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 4u + 8u * static_cast<uint32_t>(files[k].units)) << files[k].path;
+    EXPECT_EQ(bytes[8], static_cast<char>(slot + 1)) << files[k].path;  // unit 0's chosen counter
+  }
+}
+
+TEST_F(LoadTest, FoldersAtAndPastTheirLimitAndALongBuildDateInHistoryMode) {
+  KX_FN(KX_SetUnitSelectHistoryMode)(1);
+  // A missing folder: no container, so the first data file is missing.
+  EXPECT_EQ(Load(0, (dir_ / "missing").string()), KX_LOAD_TAGGER);
+  EXPECT_EQ(CommonLoaded, 0);
+
+  // 511 characters fill the folder buffer: no '/' is added and no path
+  // below it fits, so the load fails without writing past the buffer.
+  std::string atLimit = folder_;
+  while (atLimit.size() < kPathBytes - 1) atLimit += atLimit.size() % 200 == 0 ? '/' : 'f';
+  ASSERT_EQ(atLimit.size(), 511u);
+  EXPECT_EQ(Load(0, atLimit), KX_LOAD_TAGGER);
+  EXPECT_EQ(CommonLoaded, 0);
+  EXPECT_EQ(std::string(DbBaseDir), atLimit);
+  EXPECT_EQ(Load(0, atLimit + "f"), KX_LOAD_TAGGER);  // one past: refused at once
+  EXPECT_EQ(CommonLoaded, 0);
+  KX_FN(KX_UNLOADTTS)(0);
+
+  // A build-date file of 5,000 bytes gives its first 1,023.
+  std::vector<uint8_t> date(5000);
+  for (size_t i = 0; i < date.size(); ++i) date[i] = static_cast<uint8_t>('a' + i % 26);
+  Replace("db_build.date", date);
+  ASSERT_EQ(Load(0, folder_), 0);
+  EXPECT_EQ(Engine_Speaker(0)->unitDb.historyMode, 1);
+  EXPECT_EQ(std::strlen(DbBuildDate), 1023u);
+  EXPECT_EQ(std::memcmp(DbBuildDate, date.data(), 1023), 0);
 }
 
 }  // namespace

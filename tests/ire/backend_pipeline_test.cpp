@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/kx_drivers.h"
-#include "core/kx_engine.h"
+#include "engine/kx_drivers.h"
+#include "engine/kx_engine.h"
 #include "core/kx_str.h"
 #include "kx_tts.h"
 #include "kxdb/container.h"
@@ -142,13 +142,13 @@ class BackendPipeline : public ::testing::Test {
         r.firstSyllableF0.assign(s.words[0].syllables[0].f0, s.words[0].syllables[0].f0 + kSyllableF0Values);
     }
     std::vector<int16_t> frame(kFrameSamples);
-    while (r.start == 0 && channel->end == 0 && r.frameBytes.size() < 2000) {
+    while (r.start == 0 && channel->stream.end == 0 && r.frameBytes.size() < 2000) {
       const int32_t bytes = Channel_NextFrame(speaker, channel, frame.data());
       r.frameBytes.push_back(bytes);
-      r.endAfterFrame.push_back(channel->end);
+      r.endAfterFrame.push_back(channel->stream.end);
       r.samples.insert(r.samples.end(), frame.begin(), frame.begin() + bytes / 2);
     }
-    const SyncInfo_New* sync = channel->syncNew;
+    const SyncInfo_New* sync = channel->stream.syncNew;
     EXPECT_LT(sync->writeIndex, sync->wordCapacity);  // no wrap in these texts
     for (int32_t i = 0; i < sync->writeIndex; ++i) {
       const SyncWordEntry& w = sync->words[i];
@@ -372,7 +372,7 @@ TEST_F(BackendPipeline, AnalyseOnlyByDepth) {
     channel->sentence->phraseCount = 0;
     int32_t calls = 0;
     int32_t phrases = -1;
-    while (channel->end == 0 && calls < 10) {
+    while (channel->stream.end == 0 && calls < 10) {
       EXPECT_EQ(Channel_AnalyseOnly(speaker, channel), 0);
       if (calls++ == 0) phrases = channel->sentence->phraseCount;
     }
@@ -449,7 +449,7 @@ TEST_F(BackendPipeline, PreparedHandOverRecords) {
   EXPECT_EQ(s.words[1].textStart, 4);
   EXPECT_EQ(s.words[1].textEnd, 5);
   EXPECT_EQ(channel->textPosition, 10);
-  EXPECT_EQ(channel->wordValues[kValuePitch][0], kPitchMax);
+  EXPECT_EQ(channel->wordValues[kValuePitch][0], kMaxPitch);
   EXPECT_EQ(channel->wordValues[kValueSpeed][1], 150);
   EXPECT_EQ(channel->wordValues[kValueVolume][1], speaker->volume);
   EXPECT_EQ(channel->wordValues[kValueEmotion][1], -1);
@@ -463,11 +463,11 @@ TEST_F(BackendPipeline, PreparedHandOverRecords) {
 
   std::vector<int16_t> frame(kFrameSamples);
   int32_t frames = 0;
-  while (channel->end == 0 && frames < 500) {
+  while (channel->stream.end == 0 && frames < 500) {
     Channel_NextFrame(speaker, channel, frame.data());
     ++frames;
   }
-  EXPECT_EQ(channel->end, 1);
+  EXPECT_EQ(channel->stream.end, 1);
   // The second span: offsets from its place in the text, and no sentence
   // pause after the cut span.
   EXPECT_EQ(spans.words, 1);

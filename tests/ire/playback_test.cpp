@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backend/playback.h"
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ struct Fixture {
   UnitAudioRecord unit{1000, 200, 10, 12, 8, 800, 600, 150, 5, 4, 3};
 
   explicit Fixture(const std::vector<Word>& words) {
-    channel->textStart = 1;
-    channel->callCommaPause = -1;
-    channel->closingPause = -1;
+    channel->stream.textStart = 1;
+    channel->stream.callCommaPause = -1;
+    channel->stream.closingPause = -1;
     channel->speakerSlot = 77;
-    channel->syncNew = KX_FN(KX_AllocSyncInfo_New)();
+    channel->stream.syncNew = KX_FN(KX_AllocSyncInfo_New)();
     Sentence_LinkValueArrays(sentence.get(), channel->wordValues);
     sentence->wordCount = static_cast<int16_t>(words.size());
     for (size_t i = 0; i < words.size(); ++i) {
@@ -55,8 +55,8 @@ struct Fixture {
     Phrases({static_cast<int16_t>(words.size())});
   }
   ~Fixture() {
-    KX_FN(KX_FreeSyncInfo_New)(channel->syncNew);
-    KX_FN(KX_FreeSyncInfo_Internal)(channel->syncInternal);
+    KX_FN(KX_FreeSyncInfo_New)(channel->stream.syncNew);
+    KX_FN(KX_FreeSyncInfo_Internal)(channel->stream.syncInternal);
   }
 
   int32_t& Value(WordValueArray a, int32_t word) { return channel->wordValues[a][word]; }
@@ -86,23 +86,15 @@ struct Fixture {
   }
 
   int32_t Build(int32_t firstWord = 0) {
-    return Wave_BuildPlaybackList(list.get(), channel.get(), sentence.get(), *chosen, firstWord, 0, nullptr);
+    return Wave_BuildPlaybackList(list.get(), &channel->stream, sentence.get(), *chosen, firstWord, 0);
   }
   int32_t BuildAndSync(int32_t firstWord = 0) {
     int32_t r = Build(firstWord);
-    Wave_FillSyncInfo(channel.get(), sentence.get(), list.get());
+    Wave_FillSyncInfo(&channel->stream, sentence.get(), list.get());
     return r;
   }
   const PlaybackSegment& Seg(int32_t i) const { return list->segments[i]; }
-  SyncWordEntry& Entry(int32_t i) const { return channel->syncNew->words[i]; }
-};
-
-// Holds a speaker slot for one test and puts back what was there.
-struct SlotOverride {
-  int32_t slot;
-  void* saved;
-  SlotOverride(int32_t s, void* block) : slot(s), saved(InstanceTable[s]) { InstanceTable[s] = block; }
-  ~SlotOverride() { InstanceTable[slot] = saved; }
+  SyncWordEntry& Entry(int32_t i) const { return channel->stream.syncNew->words[i]; }
 };
 
 TEST(PlaybackSyncTables, IdsAndVisemesByPhoneCode) {
@@ -158,7 +150,7 @@ TEST(PlaybackBoundaryPause, PauseBeforeAWord) {
     int32_t pauseBefore;  // of the word, -1 none
     char boundary;        // after word 0
     int32_t callComma;
-    void* slotBlock;      // in the channel's speaker slot
+    void* slotBlock;      // the channel's speaker, or null when it is gone
     int32_t expected;
   };
   const Row rows[] = {
@@ -177,26 +169,21 @@ TEST(PlaybackBoundaryPause, PauseBeforeAWord) {
   };
   for (const Row& r : rows) {
     Fixture f({{3, 7, {B}, "0", r.boundary}, {9, 12, {T}, "0"}});
-    SlotOverride slot(77, r.slotBlock);
-    f.channel->textStart = r.textStart;
-    f.channel->callCommaPause = r.callComma;
-    f.channel->pauseWordPositions[0] = f.channel->pauseWordPositions[1] = -5;
+    f.channel->stream.speakerCommaPause = r.slotBlock != nullptr ? speaker.commaPause : -1;
+    f.channel->stream.textStart = r.textStart;
+    f.channel->stream.callCommaPause = r.callComma;
+    f.channel->stream.pauseWordPositions[0] = f.channel->stream.pauseWordPositions[1] = -5;
     if (r.word < 2) f.Value(kValuePauseBefore, r.word) = r.pauseBefore;
-    EXPECT_EQ(Wave_BoundaryPause(f.channel.get(), f.sentence.get(), r.word), r.expected) << r.name;
+    EXPECT_EQ(Wave_BoundaryPause(&f.channel->stream, f.sentence.get(), r.word), r.expected) << r.name;
     EXPECT_EQ(f.sentence->boundaryPause, r.expected) << r.name;
     if (r.word == 0) {
-      EXPECT_EQ(f.channel->textStart, 0) << r.name;
+      EXPECT_EQ(f.channel->stream.textStart, 0) << r.name;
     }
     // Only a nonzero pause at the text start moves the remembered positions.
     const int32_t remembered = r.word == 0 && r.textStart == 1 && r.pauseBefore > 0 ? 3 : -5;
-    EXPECT_EQ(f.channel->pauseWordPositions[0], remembered) << r.name;
-    EXPECT_EQ(f.channel->pauseWordPositions[1], remembered) << r.name;
+    EXPECT_EQ(f.channel->stream.pauseWordPositions[0], remembered) << r.name;
+    EXPECT_EQ(f.channel->stream.pauseWordPositions[1], remembered) << r.name;
   }
-  // A speaker slot of 100 or more reads slot 0.
-  Fixture f({{0, 1, {B}, "0", kBoundaryPhraseBreak}, {2, 3, {T}, "0"}});
-  SlotOverride slot0(0, &speaker);
-  f.channel->speakerSlot = 120;
-  EXPECT_EQ(Wave_BoundaryPause(f.channel.get(), f.sentence.get(), 1), 6600);
 }
 
 TEST(PlaybackList, UnitSegmentsByHalfMode) {
@@ -284,19 +271,19 @@ TEST(PlaybackList, PauseLengthsAtSpeeds) {
     f.Phrases({1, 1});
     f.SetRates(0, 100, r.speed, 100);
     f.SetRates(1, 100, r.speed, 100);
-    f.channel->callCommaPause = 200;
+    f.channel->stream.callCommaPause = 200;
     int32_t firstWord = 0;
     f.Choose(0, 0);
     switch (r.which) {
       case kTextStart: break;
-      case kLaterSentence: f.channel->textStart = 0; break;
+      case kLaterSentence: f.channel->stream.textStart = 0; break;
       case kPauseTag: f.Value(kValuePauseBefore, 0) = 300; break;
       case kAfterComma:
         f.chosen->count = 0;
         f.Choose(1, 0);
         firstWord = 1;
         break;
-      case kClosing: f.channel->closingPause = 500; break;
+      case kClosing: f.channel->stream.closingPause = 500; break;
     }
     ASSERT_EQ(f.Build(firstWord), 1) << r.name;
     const bool closing = r.which == kClosing;
@@ -324,7 +311,7 @@ TEST(PlaybackList, PausesInsideAPhraseAndClosingPause) {
   f.sentence->words[2].emotionCode = 28;
   f.sentence->words[2].emotionLevel = 2;
   f.Value(kValuePauseBefore, 2) = 100;
-  f.channel->closingPause = 500;
+  f.channel->stream.closingPause = 500;
   f.Choose(1, 0);
   f.Choose(2, 0);
   ASSERT_EQ(f.Build(1), 1);
@@ -357,24 +344,24 @@ TEST(PlaybackList, ClosingPauseOfAnEmptyPhraseTakesItsFirstWord) {
   Fixture f({{0, 2, {B}, "0"}, {4, 6, {T}, "0"}, {8, 9, {R}, "0"}});
   f.Phrases({1, 2});
   f.SetRates(1, 100, 200, 100);
-  f.channel->closingPause = 500;
+  f.channel->stream.closingPause = 500;
   ASSERT_EQ(f.BuildAndSync(1), 1);
   ASSERT_EQ(f.list->count, 1);
   EXPECT_EQ(f.Seg(0).kind, kSegmentPause);
   EXPECT_EQ(f.Seg(0).word, 1);
   EXPECT_EQ(f.Seg(0).length, 5500);
   EXPECT_EQ(f.Entry(0).phoneCount, 1);
-  EXPECT_EQ(f.channel->syncNew->writeIndex, 1);
+  EXPECT_EQ(f.channel->stream.syncNew->writeIndex, 1);
 }
 
 TEST(PlaybackList, CutAt1100Segments) {
   // Alternating words with a pause before each: two segments a unit.
   for (uint8_t textStart : {0, 1}) {
     Fixture f({{0, 2, {B}, "0"}, {4, 6, {T}, "0"}});
-    f.channel->closingPause = 500;
-    f.channel->textStart = textStart;
+    f.channel->stream.closingPause = 500;
+    f.channel->stream.textStart = textStart;
     f.Value(kValuePauseBefore, 1) = 100;
-    for (int32_t i = 0; i < kUnitSelectMaxTargets; ++i) f.Choose(i % 2, 0);
+    for (int32_t i = 0; i < kMaxUnitSelectTargets; ++i) f.Choose(i % 2, 0);
     EXPECT_EQ(f.Build(), 0);
     EXPECT_EQ(f.list->count, 1100);
     // Without a pause before the first unit the list fills on a pause, and
@@ -398,7 +385,7 @@ TEST(PlaybackList, SkipsUnusableUnits) {
 
 TEST(PlaybackSync, WordAndPhoneEntries) {
   Fixture f({{0, 4, {B, A1}, "01", kBoundaryMinorBreak}, {6, 9, {T}, "0", kBoundarySentenceEnd}});
-  f.channel->syncInternal = KX_FN(KX_AllocSyncInfo_Internal)();
+  f.channel->stream.syncInternal = KX_FN(KX_AllocSyncInfo_Internal)();
   f.Value(kValuePauseBefore, 1) = 300;
   f.Choose(0, 0);
   f.Choose(0, 1, kUnitHalfLeft);
@@ -414,7 +401,7 @@ TEST(PlaybackSync, WordAndPhoneEntries) {
     EXPECT_EQ(f.Seg(i).syncWord, words[i]) << i;
     EXPECT_EQ(f.Seg(i).syncPhone, phones[i]) << i;
   }
-  EXPECT_EQ(f.channel->syncNew->writeIndex, 3);
+  EXPECT_EQ(f.channel->stream.syncNew->writeIndex, 3);
 
   struct EntryRow {
     int32_t start, end, index;
@@ -433,7 +420,7 @@ TEST(PlaybackSync, WordAndPhoneEntries) {
     EXPECT_EQ(e.sentenceTextStart, 0) << i;
     EXPECT_EQ(e.sentenceTextEnd, 9) << i;
     EXPECT_EQ(e.sentenceWordCount, 2) << i;
-    EXPECT_EQ(f.channel->syncInternal->words[i].boundaryCode, entries[i].boundary) << i;
+    EXPECT_EQ(f.channel->stream.syncInternal->words[i].boundaryCode, entries[i].boundary) << i;
   }
   struct PhoneRow {
     int32_t entry, phone;
@@ -448,25 +435,25 @@ TEST(PlaybackSync, WordAndPhoneEntries) {
     EXPECT_EQ(p.phoneId, r.id) << r.entry << "/" << r.phone;
     EXPECT_EQ(p.phoneId2, r.id) << r.entry << "/" << r.phone;
     EXPECT_EQ(p.viseme, r.viseme) << r.entry << "/" << r.phone;
-    const SyncInternalPhone& ip = f.channel->syncInternal->words[r.entry].phones[r.phone];
+    const SyncInternalPhone& ip = f.channel->stream.syncInternal->words[r.entry].phones[r.phone];
     EXPECT_EQ(ip.phoneCode, r.code) << r.entry << "/" << r.phone;
     EXPECT_EQ(ip.stressMark, r.stress) << r.entry << "/" << r.phone;
   }
-  EXPECT_EQ(f.channel->pauseWordPositions[0], 6);
-  EXPECT_EQ(f.channel->pauseWordPositions[1], 9);
+  EXPECT_EQ(f.channel->stream.pauseWordPositions[0], 6);
+  EXPECT_EQ(f.channel->stream.pauseWordPositions[1], 9);
 }
 
 TEST(PlaybackSync, RingWrapsAndPausesCopyTheEntryBefore) {
   Fixture f({{10, 14, {B}, "0"}, {16, 19, {T}, "0"}});
-  f.channel->textStart = 0;  // a pause opens the phrase
+  f.channel->stream.textStart = 0;  // a pause opens the phrase
   f.Choose(0, 0);
   SyncWordEntry& last = f.Entry(kSyncWordEntries - 1);
   last.sentenceTextStart = 100;
   last.sentenceTextEnd = 200;
   last.sentenceWordCount = 7;
   last.wordIndex = 6;
-  f.channel->pauseWordPositions[0] = 150;
-  f.channel->pauseWordPositions[1] = 160;
+  f.channel->stream.pauseWordPositions[0] = 150;
+  f.channel->stream.pauseWordPositions[1] = 160;
   ASSERT_EQ(f.BuildAndSync(), 1);
   ASSERT_EQ(f.list->count, 2);
   const SyncWordEntry& pause = f.Entry(0);
@@ -481,15 +468,15 @@ TEST(PlaybackSync, RingWrapsAndPausesCopyTheEntryBefore) {
   // The 601st word entry of a synthesis overwrites the first.
   f.chosen->count = 0;
   f.Choose(1, 0);
-  f.channel->syncNew->writeIndex = 2;
+  f.channel->stream.syncNew->writeIndex = 2;
   for (int32_t i = 2; i < kSyncWordEntries; ++i) ASSERT_EQ(f.BuildAndSync(1), 1);
-  EXPECT_EQ(f.channel->syncNew->writeIndex, 0);
+  EXPECT_EQ(f.channel->stream.syncNew->writeIndex, 0);
   f.Entry(0).samples = 777;
   ASSERT_EQ(f.BuildAndSync(1), 1);
   EXPECT_EQ(f.Seg(0).syncWord, 0);
   EXPECT_EQ(f.Entry(0).samples, 0);
   EXPECT_EQ(f.Entry(0).textStart, 16);
-  EXPECT_EQ(f.channel->syncNew->writeIndex, 1);
+  EXPECT_EQ(f.channel->stream.syncNew->writeIndex, 1);
 }
 
 TEST(PlaybackSync, PhoneEntriesStopAtTheWordsCapacity) {
@@ -498,7 +485,7 @@ TEST(PlaybackSync, PhoneEntriesStopAtTheWordsCapacity) {
   ASSERT_EQ(f.BuildAndSync(), 1);
   EXPECT_EQ(f.Entry(0).phoneCount, kSyncPhonesPerWord);
   EXPECT_EQ(f.Seg(149).syncPhone, kSyncPhonesPerWord - 1);
-  EXPECT_EQ(f.channel->syncNew->writeIndex, 1);
+  EXPECT_EQ(f.channel->stream.syncNew->writeIndex, 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "backend/duration.h"
 #include "backend/f0_predict.h"
 #include "backend/sentence.h"
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
 #include "core/kx_mem.h"
 #include "kxdb/tree_writer.h"
 #include "lang_build.h"
@@ -71,15 +71,15 @@ class Speaker {
  public:
   explicit Speaker(const std::function<TreeDesc(const std::string&)>& pick) {
     constexpr int32_t count = kPitchTreeCount + kDurationTreeCount;
-    block_->prosodyTrees = static_cast<DecisionTree*>(Mem_AllocZero(count, sizeof(DecisionTree)));
-    block_->prosodyTreeCount = count;
+    block_->trees = static_cast<DecisionTree*>(Mem_AllocZero(count, sizeof(DecisionTree)));
+    block_->count = count;
     for (int32_t i = 0; i < count; ++i) {
       const bool pitch = i < kPitchTreeCount;
       const std::string name = ShortName(pitch ? PitchTreeFiles[i] : DurationTreeFiles[i - kPitchTreeCount]);
       std::vector<uint8_t> bytes;
       std::string error;
       EXPECT_TRUE(kxdb::SerialiseTree(pick(name), kxdb::TreeForm::kNarrow, &bytes, &error)) << name << error;
-      DecisionTree& tree = block_->prosodyTrees[i];
+      DecisionTree& tree = block_->trees[i];
       tree.parseBuffer = bytes.data();
       tree.parseLength = static_cast<int32_t>(bytes.size());
       EXPECT_EQ(DecisionTree_Parse(&tree, pitch ? kPitchTreeFeatureCount : kDurationTreeFeatureCount), 1) << name;
@@ -87,10 +87,10 @@ class Speaker {
     }
   }
   ~Speaker() { ProsodyTreeSet_Free(block_.get()); }
-  const TIB_fixed* get() const { return block_.get(); }
+  const ProsodyTreeSet* get() const { return block_.get(); }
 
  private:
-  std::unique_ptr<TIB_fixed> block_ = std::make_unique<TIB_fixed>();
+  std::unique_ptr<ProsodyTreeSet> block_ = std::make_unique<ProsodyTreeSet>();
 };
 
 // Duration trees by the class that must select them.

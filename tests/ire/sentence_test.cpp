@@ -7,7 +7,7 @@
 
 #include "backend/analysis_text.h"
 #include "backend/sentence.h"
-#include "core/kx_engine.h"
+#include "backend/analysis_text.h"
 
 namespace {
 
@@ -41,6 +41,11 @@ struct LoadRow {
   Codes in;
   Codes phones;  // empty: the sentence is emptied
   const char* marks;
+};
+
+// The per-word value arrays a channel block holds.
+struct ValueArrays {
+  WordValueArrays wordValues;
 };
 
 TEST(SentenceLoadPhones, PhoneStringsToPhonesAndStressMarks) {
@@ -119,8 +124,8 @@ TEST(SentenceLoadPhones, CopiesTheTokenIntoItsWord) {
   t0.breakCode = kBreakCodeComma;
   t0.boundary = 2;
   t0.tag = kTagNoun;
-  t0.wordMarks[0] = 7;
-  t0.wordMarks[1] = 9;
+  t0.wordListIndex = 7;
+  t0.wordMark = 9;
   std::memcpy(t0.sourceMarks, "EEAEE", 5);
   h.Add({A0}, "\xC9ire");
   h.Add({A0}, "dublin");
@@ -139,8 +144,8 @@ TEST(SentenceLoadPhones, CopiesTheTokenIntoItsWord) {
   EXPECT_EQ(w.breakCode, kBreakCodeComma);
   EXPECT_EQ(w.boundaryByte, 2);
   EXPECT_EQ(w.tag, kTagNoun);
-  EXPECT_EQ(w.wordMarkB, 7);  // the first word-mark byte
-  EXPECT_EQ(w.wordMarkA, 9);  // the second
+  EXPECT_EQ(w.wordMarkB, 7);  // the word-list index byte
+  EXPECT_EQ(w.wordMarkA, 9);  // the word-mark byte
   EXPECT_EQ(w.textStart, 3);  // the positions are the caller's
   EXPECT_EQ(w.textEnd, 8);
   EXPECT_EQ(Phones(w), (Codes{B, AX0, N, T}));
@@ -186,13 +191,13 @@ TEST(SentenceRecordTest, BoundaryCodesAndValueLinks) {
             "efghil");
   auto sentence = std::make_unique<SentenceRecord>();
   EXPECT_EQ(Sentence_WordValue(sentence.get(), kValueSpeed, 0), -1);  // not linked yet
-  auto channel = std::make_unique<TIB_variable>();
-  channel->wordValues[kValueSpeed][3] = 140;
-  channel->wordValues[kValueBreakStrength][3] = 2;
-  Sentence_LinkValueArrays(sentence.get(), channel->wordValues);
+  auto values = std::make_unique<ValueArrays>();
+  values->wordValues[kValueSpeed][3] = 140;
+  values->wordValues[kValueBreakStrength][3] = 2;
+  Sentence_LinkValueArrays(sentence.get(), values->wordValues);
   EXPECT_EQ(Sentence_WordValue(sentence.get(), kValueSpeed, 3), 140);
   EXPECT_EQ(Sentence_WordValue(sentence.get(), kValueBreakStrength, 3), 2);
-  EXPECT_EQ(Sentence_WordValue(sentence.get(), kValueSpeed, kSentenceValueEntries), -1);
+  EXPECT_EQ(Sentence_WordValue(sentence.get(), kValueSpeed, kMaxWordValues), -1);
 }
 
 // ---- Analysis texts -------------------------------------------------------------
@@ -210,7 +215,8 @@ struct WordSpec {
 // phrases ended by every boundary but a minor break or no break.
 struct Built {
   std::unique_ptr<SentenceRecord> s = std::make_unique<SentenceRecord>();
-  std::unique_ptr<TIB_variable> channel = std::make_unique<TIB_variable>();
+  std::unique_ptr<ValueArrays> values = std::make_unique<ValueArrays>();
+  std::unique_ptr<AnalysisSink> channel = std::make_unique<AnalysisSink>();
   std::string channelText;
 
   explicit Built(const std::vector<WordSpec>& words) {
@@ -243,7 +249,7 @@ struct Built {
         first = static_cast<int16_t>(i + 1);
       }
     }
-    Sentence_LinkValueArrays(s.get(), channel->wordValues);
+    Sentence_LinkValueArrays(s.get(), values->wordValues);
   }
   void SetText(const std::string& text, int32_t position) {
     channelText = text;
@@ -313,10 +319,10 @@ TEST(AnalysisTextTest, Transcriptions) {
   for (const Row& row : rows) {
     Built b(AboutItNow(row.lastBoundary, 0));
     for (int i = 0; i < 3; ++i) {
-      b.channel->wordValues[kValuePitch][i] = 100;
-      b.channel->wordValues[kValueSpeed][i] = 110;
-      b.channel->wordValues[kValueVolume][i] = 90;
-      b.channel->wordValues[kValuePauseBefore][i] = i == 2 ? 300 : -1;
+      b.values->wordValues[kValuePitch][i] = 100;
+      b.values->wordValues[kValueSpeed][i] = 110;
+      b.values->wordValues[kValueVolume][i] = 90;
+      b.values->wordValues[kValuePauseBefore][i] = i == 2 ? 300 : -1;
     }
     auto section = [&](const char* name) {
       return MeasureAndWrite(
@@ -372,19 +378,19 @@ TEST(AnalysisTextTest, TraceTexts) {
 TEST(AnalysisTextTest, TraceWritersAndTheSourceLimit) {
   Built b(AboutItNow(kBoundarySentenceEnd, kBreakCodeFullStop));
   b.SetText("about it, now.", 14);
-  using Writer = int32_t (*)(const TIB_fixed*, TIB_variable*, const SentenceRecord*);
+  using Writer = int32_t (*)(const AnalysisSink*, const SentenceRecord*);
   const Writer writers[] = {AnalysisOutput_WriteWordCodes,  AnalysisOutput_WritePhones,
                             AnalysisOutput_WriteTaggedWords, AnalysisOutput_WriteWords,
                             AnalysisOutput_WritePhrasedPhones, AnalysisOutput_WritePhraseLines};
-  for (Writer w : writers) EXPECT_EQ(w(nullptr, b.channel.get(), b.s.get()), 1);
+  for (Writer w : writers) EXPECT_EQ(w(b.channel.get(), b.s.get()), 1);
 
   // A source stretch of 5000 characters is refused before anything is made.
-  b.SetText(std::string(kTraceSourceMax + 1, 'a'), kTraceSourceMax + 1);
+  b.SetText(std::string(kMaxTraceSource + 1, 'a'), kMaxTraceSource + 1);
   b.channel->outputMode = 15;
-  EXPECT_EQ(AnalysisOutput_WriteWordCodes(nullptr, b.channel.get(), b.s.get()), 0);
-  EXPECT_EQ(AnalysisOutput_WriteWords(nullptr, b.channel.get(), b.s.get()), 0);
-  b.channel->textPosition = kTraceSourceMax;
-  EXPECT_EQ(AnalysisOutput_WriteWordCodes(nullptr, b.channel.get(), b.s.get()), 1);
+  EXPECT_EQ(AnalysisOutput_WriteWordCodes(b.channel.get(), b.s.get()), 0);
+  EXPECT_EQ(AnalysisOutput_WriteWords(b.channel.get(), b.s.get()), 0);
+  b.channel->textPosition = kMaxTraceSource;
+  EXPECT_EQ(AnalysisOutput_WriteWordCodes(b.channel.get(), b.s.get()), 1);
 }
 
 }  // namespace

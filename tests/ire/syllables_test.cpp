@@ -9,7 +9,7 @@
 
 #include "backend/prosodic_structure.h"
 #include "backend/syllables.h"
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Sentence {
   void Load() {
     record->wordCount = static_cast<int16_t>(table->count);
     ASSERT_EQ(1, Sentence_LoadPhones(record.get(), &context));
-    for (int32_t i = 0; i < kSentenceValueEntries; ++i)
+    for (int32_t i = 0; i < kMaxWordValues; ++i)
       for (WordValueArray a : {kValuePauseBefore, kValueBreakStrength, kValueEmotion, kValuePattern})
         channel->wordValues[a][i] = -1;
     for (SentenceWord& w : record->words) {
@@ -56,10 +56,10 @@ struct Sentence {
   void Values(WordValueArray a, const std::vector<int32_t>& v) {
     for (size_t i = 0; i < v.size(); ++i) channel->wordValues[a][i] = v[i];
   }
-  int32_t Structure() { return Prosody_BuildStructure(nullptr, channel.get(), record.get()); }
+  int32_t Structure() { return Prosody_BuildStructure(&context, &channel->span, record.get()); }
   int32_t Run() {
     const int32_t built = Structure();
-    EXPECT_EQ(1, Prosody_MarkBoundaries(channel.get(), record.get()));
+    EXPECT_EQ(1, Prosody_MarkBoundaries(record.get()));
     return built;
   }
   SentenceWord& Word(int32_t i) { return record->words[i]; }
@@ -234,8 +234,8 @@ TEST(ProsodyBuildStructure, BoundaryCodesMarkupBreaksAndPhrases) {
       {"strength 3 after the last word changes nothing", {plain, plain}, {-1, 3}, {}, 0, 0, 0, "he", "00", "0+2", 0, 0},
       {"a pause tag before word 3 breaks after word 2", {plain, plain, plain, plain}, {}, {-1, -1, -1, 200}, 0, 0, 0,
        "hhfe", "0000", "0+3 3+1", 0, 0},
-      {"normaliser pauses: -2 and 0 break, the last token's is dropped",
-       {{0, 0, -2}, {0, 0, 0}, {0, 0, 300}}, {}, {}, 0, 0, 0, "ffe", "000", "0+1 1+1 2+1", 0, 0},
+      {"normaliser pauses: 100 and 0 break, the last token's is dropped",
+       {{0, 0, 100}, {0, 0, 0}, {0, 0, 300}}, {}, {}, 0, 0, 0, "ffe", "000", "0+1 1+1 2+1", 0, 0},
       {"cut span at a comma continues", {plain, {1, 0, -1}}, {}, {}, 0, 1, 0, "hf", "00", "0+2", 0, 1},
       {"cut span at a full stop", {plain, {2, 0, -1}}, {}, {}, 0, 1, 1, "he", "00", "0+2", 0, 0},
       {"cut span at a question mark", {plain, {3, 0, -1}}, {}, {}, 0, 1, 1, "hi", "00", "0+2", 0, 0},
@@ -250,20 +250,20 @@ TEST(ProsodyBuildStructure, BoundaryCodesMarkupBreaksAndPhrases) {
     s.Values(kValueBreakStrength, r.breakStrength);
     s.Values(kValuePauseBefore, r.pauseBefore);
     s.context.whQuestion = r.whQuestion;
-    s.channel->currentSpanCut = r.spanCut;
-    s.channel->commaContinuation = r.continuation;
+    s.channel->span.currentSpanCut = r.spanCut;
+    s.channel->span.commaContinuation = r.continuation;
     EXPECT_EQ(1, s.Structure());
     EXPECT_EQ(r.boundaries, Boundaries(*s.record));
     EXPECT_EQ(r.markup, MarkupFlags(*s.record));
     EXPECT_EQ(r.phrases, Phrases(*s.record));
-    EXPECT_EQ(r.spanCutAfter, s.channel->currentSpanCut);
-    EXPECT_EQ(r.continuationAfter, s.channel->commaContinuation);
+    EXPECT_EQ(r.spanCutAfter, s.channel->span.currentSpanCut);
+    EXPECT_EQ(r.continuationAfter, s.channel->span.commaContinuation);
   }
 }
 
 TEST(ProsodyBuildStructure, PauseValuesAndEmotionMarks) {
   Sentence s;
-  s.Add({B, A0}, 0, 0, kNormPauseUnsized);
+  s.Add({B, A0}, 0, 0, 100);
   s.Add({B, A0}, 0, 0, 40);
   s.Add({B, A0});
   s.Load();
@@ -310,7 +310,7 @@ TEST(ProsodyBuildStructure, EmptySentence) {
   Sentence s;
   s.record->wordCount = 0;
   EXPECT_EQ(0, s.Structure());
-  EXPECT_EQ(1, Prosody_MarkBoundaries(s.channel.get(), s.record.get()));
+  EXPECT_EQ(1, Prosody_MarkBoundaries(s.record.get()));
 }
 
 TEST(ProsodyMarkBoundaries, MarkBytesAndPhoneWeights) {

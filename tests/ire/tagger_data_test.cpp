@@ -144,7 +144,7 @@ TEST_F(TaggerDataTest, LetterToSoundSetNeedsATreePerLetter) {
   TaggerData data;
   ASSERT_EQ(Language_Tagger_Init(&data, tagger_), 1);
   const int16_t features[kLtsFeatureCount] = {};
-  EXPECT_EQ(DecisionTree_LookupWide(&LtsTrees[1], features), 22);  // b gives B
+  EXPECT_STREQ(LtsClassNames[DecisionTree_LookupWide(&LtsTrees[1], features)], "B");  // b gives class B
   Language_Tagger_Done(&data);
 
   std::vector<uint8_t> shortSet;

@@ -202,7 +202,7 @@ TEST(UnitClassRanking, WorkedLimitsAndTheOrderOfCosts) {
 
   // 12 classes of 50,000 units for at most 10: the 10 cheapest, cheapest first.
   int32_t out[30] = {};
-  ASSERT_EQ(UnitSelect_RankClasses(10, kRankUnitLimit, out, r, 0, numbers.data(), 12, phrase.channel.get(),
+  ASSERT_EQ(UnitSelect_RankClasses(10, kMaxRankUnits, out, r, 0, numbers.data(), 12, phrase.channel.get(),
                                    &mem.speaker),
             10);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(out[i], numbers[byCost[i]]) << i;
@@ -210,11 +210,11 @@ TEST(UnitClassRanking, WorkedLimitsAndTheOrderOfCosts) {
   // The class list under construction, by class key alone, keeps the same.
   std::copy(numbers.begin(), numbers.end(), phrase.channel->classList);
   phrase.channel->classCount = 12;
-  ASSERT_EQ(UnitSelect_RankKeyClasses(10, kRankUnitLimit, out, r, phrase.channel.get(), &mem.speaker), 10);
+  ASSERT_EQ(UnitSelect_RankKeyClasses(10, kMaxRankUnits, out, r, phrase.channel.get(), &mem.speaker), 10);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(out[i], numbers[byCost[i]]) << i;
 
   // Few enough classes and units: the range unchanged, in its own order.
-  ASSERT_EQ(UnitSelect_RankClasses(12, kRankUnitLimit, out, r, 0, numbers.data(), 12, phrase.channel.get(),
+  ASSERT_EQ(UnitSelect_RankClasses(12, kMaxRankUnits, out, r, 0, numbers.data(), 12, phrase.channel.get(),
                                    &mem.speaker),
             12);
   EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), out));
@@ -225,7 +225,7 @@ TEST(UnitClassRanking, WorkedLimitsAndTheOrderOfCosts) {
   ASSERT_NE(phrase.channel->classList[0], dearest);
   phrase.channel->rememberedClasses[0] = dearest;
   phrase.channel->rememberedCount = 1;
-  ASSERT_EQ(UnitSelect_RankClasses(1, kRankUnitLimit, out, r, 0, numbers.data(), 12, phrase.channel.get(),
+  ASSERT_EQ(UnitSelect_RankClasses(1, kMaxRankUnits, out, r, 0, numbers.data(), 12, phrase.channel.get(),
                                    &mem.speaker),
             1);
   EXPECT_EQ(out[0], dearest);
@@ -243,7 +243,7 @@ TEST(UnitClassRanking, UnitLimitKeepsTheClassThatCrossesIt) {
   Phrase phrase({r});
   const int32_t range[] = {n[2], n[1], n[0]};
   int32_t out[30] = {};
-  ASSERT_EQ(UnitSelect_RankClasses(30, kRankUnitLimit, out, r, 0, range, 3, phrase.channel.get(), &mem.speaker), 2);
+  ASSERT_EQ(UnitSelect_RankClasses(30, kMaxRankUnits, out, r, 0, range, 3, phrase.channel.get(), &mem.speaker), 2);
   EXPECT_EQ(out[0], n[0]);
   EXPECT_EQ(out[1], n[1]);
 }
@@ -259,11 +259,11 @@ TEST(UnitClassRanking, ContextTypeWeighsTheHalfsOwnSide) {
   Phrase phrase({r});
   const int32_t range[] = {n[0], n[1]};
   int32_t out[2] = {};
-  ASSERT_EQ(UnitSelect_RankClasses(1, kRankUnitLimit, out, r, kUnitHalfLeft, range, 2, phrase.channel.get(),
+  ASSERT_EQ(UnitSelect_RankClasses(1, kMaxRankUnits, out, r, kUnitHalfLeft, range, 2, phrase.channel.get(),
                                    &mem.speaker),
             1);
   EXPECT_EQ(out[0], n[1]);
-  ASSERT_EQ(UnitSelect_RankClasses(1, kRankUnitLimit, out, r, kUnitHalfRight, range, 2, phrase.channel.get(),
+  ASSERT_EQ(UnitSelect_RankClasses(1, kMaxRankUnits, out, r, kUnitHalfRight, range, 2, phrase.channel.get(),
                                    &mem.speaker),
             1);
   EXPECT_EQ(out[0], n[0]);
@@ -405,7 +405,7 @@ TEST(UnitHalfClasses, ClassListStopsAtItsLimits) {
     phrase.channel->classCount = l.listed;
     EXPECT_EQ(UnitSelect_AddKeyClasses(r, 0, phrase.channel.get(), &mem.speaker, 1), l.added) << l.listed;
     EXPECT_EQ(phrase.channel->classCount, l.listed + l.added);
-    EXPECT_LE(phrase.channel->classCount, kClassWorkMax);
+    EXPECT_LE(phrase.channel->classCount, kMaxClassWork);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -140,6 +141,24 @@ TEST_F(UserDictFiles, LoadsPlainAndWrappedFilesAndBuffers) {
     // A buffer without a positive length means: read the file.
     DictPtr fallback(UserDict_Load(path.c_str(), "x,y,T", 0, 0));
     ExpectBasic(fallback.get());
+  }
+}
+
+// A user's file that merely begins and ends with the same three bytes is
+// plain text, not a scrambled file: one entry from memory and from a file.
+TEST_F(UserDictFiles, OneLineEndingLikeItsStartLoadsAsItStands) {
+  const std::string line = "\"T\",\"tee\",\"T\"";  // no line end
+  const std::string path = (dir_ / "one.csv").string();
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(line.data(), 1, line.size(), f), line.size());
+  std::fclose(f);
+  DictPtr fromFile(UserDict_Load(path.c_str(), nullptr, -1, 0));
+  DictPtr fromMemory = FromText(line);
+  for (const UserDict* d : {fromFile.get(), fromMemory.get()}) {
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caseCount + d->noCaseCount, 1);
+    EXPECT_GE(UserDict_FindLongest(d, "T"), 0);
   }
 }
 
@@ -347,8 +366,8 @@ TEST(UserDictChecks, PhoneticTarget) {
       {" \t ", -1, ""},
       {"HH [XY]", -12, ""},
       {"HH [CI] AH0", -12, ""},
-      {Repeat("HH", kUserDictPhoneLimit - 1, " "), 1, Repeat("HH", kUserDictPhoneLimit - 1, " ")},
-      {Repeat("HH", kUserDictPhoneLimit, " "), -9, ""},
+      {Repeat("HH", kMaxUserDictPhones - 1, " "), 1, Repeat("HH", kMaxUserDictPhones - 1, " ")},
+      {Repeat("HH", kMaxUserDictPhones, " "), -9, ""},
       {Repeat("HH", 1000, " "), -9, ""},
   };
   for (const TargetCase& c : cases) {
@@ -375,10 +394,10 @@ TEST(UserDictChecks, PhonesToCodes) {
   EXPECT_EQ(run("HH XX").first, 0);
   EXPECT_EQ(run("HH AAAAAAAAAAAAAAAAAAA").first, 0);
   // A full run of codes still gets its NUL; one more is refused.
-  auto full = run(Repeat("HH", kUserDictMaxCodes, " "));
+  auto full = run(Repeat("HH", kMaxUserDictCodes, " "));
   EXPECT_EQ(full.first, 1);
-  EXPECT_EQ(full.second.size(), static_cast<size_t>(kUserDictMaxCodes));
-  EXPECT_EQ(run(Repeat("HH", kUserDictMaxCodes + 1, " ")), std::make_pair(0, std::string()));
+  EXPECT_EQ(full.second.size(), static_cast<size_t>(kMaxUserDictCodes));
+  EXPECT_EQ(run(Repeat("HH", kMaxUserDictCodes + 1, " ")), std::make_pair(0, std::string()));
 }
 
 TEST(UserDictChecks, TagAliasAndLimits) {
@@ -520,8 +539,9 @@ TEST(UserDictRule, AppliesWordsSkipsAndSubstitutions) {
   ASSERT_EQ(t.added.size(), 1u);
   EXPECT_EQ(t.added[0].word, "hello");
   EXPECT_EQ(t.added[0].target, Codes({"HH", "AH0", "#", "L", "OW1"}));
-  EXPECT_EQ(t.added[0].start, 7);
-  EXPECT_EQ(t.added[0].end, 12);
+  // The token spans the word itself, after the three blanks.
+  EXPECT_EQ(t.added[0].start, 10);
+  EXPECT_EQ(t.added[0].end, 15);
   EXPECT_EQ(t.added[0].tokenClass, kUserDictTokenClass);
 
   t.added.clear();

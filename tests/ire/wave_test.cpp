@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "backend/wave.h"
-#include "core/kx_engine.h"
+#include "engine/kx_engine.h"
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kx_tts.h"
@@ -152,22 +152,22 @@ struct Rig {
   std::unique_ptr<TIB_variable> channel = std::make_unique<TIB_variable>();
   std::unique_ptr<SentenceRecord> sentence = std::make_unique<SentenceRecord>();
   std::unique_ptr<WaveChannel> wave = std::make_unique<WaveChannel>();
-  std::vector<int16_t> frame = std::vector<int16_t>(kWaveFrameSamples);
+  std::vector<int16_t> frame = std::vector<int16_t>(kFrameSamples);
   std::vector<int32_t> units;  // chosen database units
   KnownPcm pcm;
 
   explicit Rig(const WaveLimits& limits) {
     int error = 0;
-    channel->opusDecoder = opus_decoder_create(kOpusSampleRate, 1, &error);
-    channel->syncNew = KX_FN(KX_AllocSyncInfo_New)();
-    wave->channel = channel.get();
+    channel->stream.opusDecoder = opus_decoder_create(kOpusSampleRate, 1, &error);
+    channel->stream.syncNew = KX_FN(KX_AllocSyncInfo_New)();
+    wave->out = &channel->stream;
     wave->sentence = sentence.get();
     EXPECT_EQ(WaveChannel_Init(wave.get(), limits), 1);
   }
   ~Rig() {
     WaveChannel_Release(wave.get());
-    opus_decoder_destroy(channel->opusDecoder);
-    KX_FN(KX_FreeSyncInfo_New)(channel->syncNew);
+    opus_decoder_destroy(channel->stream.opusDecoder);
+    KX_FN(KX_FreeSyncInfo_New)(channel->stream.syncNew);
   }
   void UseKnownPcm() {
     wave->unitSource = KnownPcm_Source;
@@ -179,26 +179,26 @@ struct Rig {
       wave->list.segments[i] = segments[i];
       wave->list.segments[i].syncWord = static_cast<int16_t>(i);
       wave->list.segments[i].syncPhone = 0;
-      channel->syncNew->words[i].samples = 0;
-      channel->syncNew->words[i].phones[0].samples = 0;
+      channel->stream.syncNew->words[i].samples = 0;
+      channel->stream.syncNew->words[i].phones[0].samples = 0;
     }
     wave->list.count = static_cast<int16_t>(segments.size());
     wave->chosenUnits = units.data();
     wave->chosenCount = static_cast<int32_t>(units.size());
     sentence->segmentCursor = 0;
     sentence->pendingOverlap = 0;
-    channel->continuing = 0;
+    channel->stream.continuing = 0;
   }
   // Renders the list frame by frame, the way the frame driver does.
   std::vector<int16_t> Render(const TIB_fixed* speaker, std::vector<int32_t>* frameBytes = nullptr) {
     std::vector<int16_t> all;
     for (int guard = 0; guard < 1000; ++guard) {
-      channel->frame = frame.data();
-      channel->frameFill = 0;
-      Wave_RenderSegments(speaker, wave.get());
-      all.insert(all.end(), frame.begin(), frame.begin() + channel->frameFill / 2);
-      if (frameBytes != nullptr) frameBytes->push_back(channel->frameFill);
-      if (channel->continuing != 1) break;
+      channel->stream.frame = frame.data();
+      channel->stream.frameFill = 0;
+      Wave_RenderSegments(speaker != nullptr ? &speaker->unitDb : nullptr, wave.get());
+      all.insert(all.end(), frame.begin(), frame.begin() + channel->stream.frameFill / 2);
+      if (frameBytes != nullptr) frameBytes->push_back(channel->stream.frameFill);
+      if (channel->stream.continuing != 1) break;
     }
     return all;
   }
@@ -330,10 +330,10 @@ TEST_F(WaveTest, RunOfUnitsReproducesItsRecordingInFullFrames) {
 
   // Every frame is full but the last.
   ASSERT_GE(frames.size(), 4u);
-  for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i], kWaveFrameBytes) << "frame " << i;
+  for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i], kFrameBytes) << "frame " << i;
   EXPECT_GT(frames.back(), 0);
-  EXPECT_LE(frames.back(), kWaveFrameBytes);
-  EXPECT_EQ(rig.channel->continuing, 0);
+  EXPECT_LE(frames.back(), kFrameBytes);
+  EXPECT_EQ(rig.channel->stream.continuing, 0);
 
   // The expected speech: each unit's own decode, cross-faded over the period
   // that neighbours in the recording share; the run fades in and out.
@@ -372,7 +372,7 @@ TEST_F(WaveTest, RunOfUnitsReproducesItsRecordingInFullFrames) {
   EXPECT_GT(10 * std::log10(sig / noise), 15.0);
 
   // Sync: the pause's samples stay in one entry; the entries add up to the frames.
-  const SyncInfo_New& sync = *rig.channel->syncNew;
+  const SyncInfo_New& sync = *rig.channel->stream.syncNew;
   EXPECT_EQ(sync.words[0].samples, pause);
   int64_t words = 0, phones = 0;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -507,7 +507,7 @@ TEST_F(WaveTest, UnitReadCutsTheLastSamplesPadsAShortDecodeAndSaturates) {
     rig.pcm.missing = c.missing;
     PlaybackSegment s = UnitSegment(u, 0, c.half, 100, 100, c.volume);
     const int32_t offset = c.half == 2 ? 2560 - 160 : 0;
-    ASSERT_EQ(Wave_ReadUnit(rig.wave->unitSamples, &s, rig.wave.get(), gVoice->known.get()), 1);
+    ASSERT_EQ(Wave_ReadUnit(rig.wave->unitSamples, &s, rig.wave.get(), &gVoice->known->unitDb), 1);
     for (int32_t i = 0; i < s.length; ++i) {
       const int32_t k = offset + i;
       int32_t v = k < c.missing ? 0 : rig.pcm.pcm[static_cast<size_t>(k)];
@@ -563,7 +563,7 @@ TEST_F(WaveTest, DumpRecordsGiveEachFieldItsWidth) {
   PlaybackSegment half = UnitSegment(u, 0, 2, 150, 200, 90);
   half.phoneCode = static_cast<uint8_t>(kxdb::PhoneCodeOf(*kxdb::FindLangProfile("ire"), "AA1"));
   rig.SetList({PauseSegment(0), PauseSegment(3300), half});
-  Wave_DumpUnitList(rig.wave.get(), gVoice->known.get());
+  Wave_DumpUnitList(rig.wave.get(), &gVoice->known->unitDb);
   PlainFile_Close(rig.wave->dumpFile);
   std::vector<uint8_t> bytes;
   std::string error;
@@ -688,10 +688,10 @@ TEST_F(WaveTest, LeftJoinBlendsTheFirstPeriodsWithTheRecordedSuccessor) {
     // The unit and its neighbour as read without a join.
     PlaybackSegment plain = UnitSegment(xx, 1), neighbour = UnitSegment(next, 1);
     std::vector<int16_t> own(static_cast<size_t>(plain.length)), successor(static_cast<size_t>(neighbour.length));
-    Wave_ReadUnit(own.data(), &plain, rig.wave.get(), gVoice->speaker.get());
-    Wave_ReadUnit(successor.data(), &neighbour, rig.wave.get(), gVoice->speaker.get());
+    Wave_ReadUnit(own.data(), &plain, rig.wave.get(), &gVoice->speaker->unitDb);
+    Wave_ReadUnit(successor.data(), &neighbour, rig.wave.get(), &gVoice->speaker->unitDb);
 
-    ASSERT_NE(Wave_JoinUnits(rig.wave.get(), gVoice->speaker.get(), 1), 0);
+    ASSERT_NE(Wave_JoinUnits(rig.wave.get(), &gVoice->speaker->unitDb, 1), 0);
     const PlaybackSegment& seg = rig.wave->list.segments[1];
     ASSERT_EQ(seg.markCount, plain.markCount);
     for (int32_t t = 0; t < seg.markCount; ++t) {
@@ -717,7 +717,7 @@ TEST_F(WaveTest, LeftJoinBlendsTheFirstPeriodsWithTheRecordedSuccessor) {
     // when weight 2 leaves its successor's predecessor running on) keeps its
     // tail for the second.
     rig.SetList({UnitSegment(px, 0), UnitSegment(xx, 1)});
-    Wave_JoinUnits(rig.wave.get(), gVoice->speaker.get(), 0);
+    Wave_JoinUnits(rig.wave.get(), &gVoice->speaker->unitDb, 0);
     const PlaybackSegment first = rig.wave->list.segments[0];
     rig.SetList({UnitSegment(px, 0), UnitSegment(xx, 1)});
     const std::vector<int16_t> out = rig.Render(gVoice->speaker.get());
@@ -729,7 +729,7 @@ TEST_F(WaveTest, LeftJoinBlendsTheFirstPeriodsWithTheRecordedSuccessor) {
   Rig rig(gVoice->limits);
   rig.units = {r1[1], r1[2]};
   rig.SetList({UnitSegment(Record(r1[1]), 0), UnitSegment(Record(r1[2]), 1)});
-  EXPECT_EQ(Wave_JoinUnits(rig.wave.get(), gVoice->speaker.get(), 1), 0);
+  EXPECT_EQ(Wave_JoinUnits(rig.wave.get(), &gVoice->speaker->unitDb, 1), 0);
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ tons,N/PLU=10;N/PN=20,T AH1 N Z:N/PLU;T OH1 N Z:N/PN
 appropriate,AJ=10;V/VB1=12,AX0 P R OW1 P R II0 AX0 T:AJ;AX0 P R OW1 P R II0 EY2 T:V
 # nouns
 cat,N,K A1 T
+apple,N,A1 P AX0 L
 dog,N,D OH1 G
 house,N/NN1=10;V=12,HH AW1 S:N;HH AW1 Z:V
 home,N=10;AV=12,HH OW1 M
@@ -260,6 +261,7 @@ fiesta,N,F II0 EH1 S T AX0,O=ESP
 kindergarten,N,K IH1 N D ER0 G AA2 R T AX0 N,O=GER/133 R=5
 # verbs
 go,V,G OW1
+going,V,G OW1 IH0 NG
 went,V,W EH1 N T
 gone,V,G OH1 N
 come,V,K AH1 M
@@ -350,6 +352,10 @@ re,V@p=5;N@p=6
 anti,AJ@p=5;N@p=6
 multi,AJ@p=5;N@p=6
 semi,AJ@p=5;N@p=6
+# a hyphenated noun with its second part, and a clitic form
+x-ray,N,EH1 K S R EY2
+ray,N,R EY1
+he'll,PD,HH II1 L
 # names
 dublin,N/PN,D AH1 B L IH0 N
 ireland,N/PN,AY1 R L AX0 N D

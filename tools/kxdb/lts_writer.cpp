@@ -6,12 +6,14 @@ namespace kxdb {
 
 namespace {
 
-// Output class of each letter a-z: the phone codes of the build's phone
-// table (letter-to-sound classes below the phone count are the phones).
-constexpr int32_t kIrishLetterPhones[26] = {
-    13 /*AX0*/, 22 /*B*/, 49 /*K*/, 24 /*D*/,  26 /*EH0*/, 39 /*F*/, 40 /*G*/, 41 /*HH*/, 42 /*IH0*/,
-    48 /*JH*/,  49 /*K*/, 50 /*L*/, 51 /*M*/,  52 /*N*/,   54 /*OH0*/, 66 /*P*/, 49 /*K*/, 67 /*R*/,
-    68 /*S*/,   70 /*T*/, 7 /*AH0*/, 78 /*V*/, 79 /*W*/,   49 /*K*/, 45 /*II0*/, 81 /*Z*/};
+// Output class of each letter a-z, as an index into the build's
+// LtsClassNames (lang/ire/lang_ire.cpp): the letter's most common phone.
+constexpr int32_t kIrishLetterClasses[26] = {
+    11 /*AX0*/, 18 /*B*/, 45 /*K*/, 20 /*D*/,  22 /*EH0*/, 35 /*F*/, 36 /*G*/, 37 /*HH*/, 38 /*IH0*/,
+    44 /*JH*/,  45 /*K*/, 46 /*L*/, 47 /*M*/,  48 /*N*/,   50 /*OH0*/, 62 /*P*/, 45 /*K*/, 63 /*R*/,
+    64 /*S*/,   66 /*T*/, 7 /*AH0*/, 74 /*V*/, 75 /*W*/,   45 /*K*/, 41 /*II0*/, 77 /*Z*/};
+// The Scottish set still gives phone codes of its own table; its reader
+// comes with the Scottish letter-to-sound variant.
 constexpr int32_t kScottishLetterPhones[26] = {
     16 /*AX0*/, 22 /*B*/, 47 /*K*/, 24 /*D*/,  29 /*EH0*/, 36 /*F*/, 37 /*G*/, 38 /*H*/, 39 /*IH0*/,
     46 /*JH*/,  47 /*K*/, 48 /*L*/, 49 /*M*/,  50 /*N*/,   52 /*OH0*/, 64 /*P*/, 47 /*K*/, 65 /*R*/,
@@ -23,7 +25,7 @@ bool FixtureLtsTreeSet(const std::string& languageCode, std::vector<uint8_t>* ou
   const int32_t* phones = nullptr;
   int32_t letters = 0;
   if (languageCode == "ire") {
-    phones = kIrishLetterPhones;
+    phones = kIrishLetterClasses;
     letters = 50;
   } else if (languageCode == "ste") {
     phones = kScottishLetterPhones;

@@ -1,6 +1,6 @@
 // A small letter-to-sound tree set for fixtures: one wide-form tree per
-// letter of the build's alphabet, each a single leaf giving the letter's
-// most common phone (no phone for letters outside a-z).
+// letter of the build's alphabet, each a single leaf giving the class of the
+// letter's most common phone (the empty class for letters outside a-z).
 #pragma once
 #include <cstdint>
 #include <string>

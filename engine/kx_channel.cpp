@@ -1,0 +1,280 @@
+// Process-wide tables, block defaults, and the creation and release of
+// synthesis channels.
+#include <cstring>
+
+#include "engine/kx_engine.h"
+#include "core/kx_mem.h"
+#include "normalise/norm_context.h"
+
+void* InstanceTable[kInstanceSlots];
+uint8_t FixedLoaded[kSpeakerSlots];
+uint8_t CommonLoaded;
+TIB_Mcommon* CommonBlock;
+char UserDataDir[kPathBytes];
+char DbBuildDate[1024];
+uint8_t FileLayerReady;
+uint8_t HistoryMode;
+pthread_mutex_t EngineMutex = PTHREAD_MUTEX_INITIALIZER;
+ChannelTableRecord ChannelTable;
+
+namespace {
+
+struct MutexLock {
+  MutexLock() { pthread_mutex_lock(&EngineMutex); }
+  ~MutexLock() { pthread_mutex_unlock(&EngineMutex); }
+  MutexLock(const MutexLock&) = delete;
+  MutexLock& operator=(const MutexLock&) = delete;
+};
+
+// Releases everything a channel holds; tolerates a partly built channel.
+void Channel_ReleaseParts(TIB_variable* c) {
+  TextNormaliser_Destroy(static_cast<NormContext*>(c->ownNormContext));
+  Mem_Free(c->text);
+  for (int32_t* map : c->positionMaps) Mem_Free(map);
+  for (int32_t* map : c->previousMaps) Mem_Free(map);
+  for (TagSpanList& list : c->tagSpans) TagSpanList_Free(&list);
+  if (c->markupItems != nullptr) {
+    Mem_Free(c->markupItems->items);
+    Mem_Free(c->markupItems);
+  }
+  WaveChannel_Release(&c->wave);
+  KX_FN(KX_FreeSyncInfo_New)(c->stream.syncNew);
+  if (c->stream.opusDecoder != nullptr) opus_decoder_destroy(c->stream.opusDecoder);
+  Mem_Free(c->outputBuffer);
+  for (StageNode* node : c->stageNodes) {
+    if (node == nullptr) continue;
+    Mem_Free(node->buffer);
+    Mem_Free(node);
+  }
+}
+
+}  // namespace
+
+void CommonBlock_SetDefaults(TIB_Mcommon* block) {
+  std::memset(block, 0, sizeof *block);
+  block->parenthesisCharNumber = 1;
+  block->stressPrediction = 1;
+  block->textTypeForHighlight = 0;
+  block->firstPause = kFirstPauseDefault;
+  block->lastPause = kLastPauseDefault;
+}
+
+void SpeakerBlock_SetDefaults(TIB_fixed* block) {
+  std::memset(block, 0, sizeof *block);
+  block->speed = kSpeedDefault;
+  block->pitch = kPitchDefault;
+  block->volume = kVolumeDefault;
+  block->intonationRate = kRateDefault;
+  block->formantRate = kRateDefault;
+  block->emphasisFactor = 0;
+  block->sentencePause = kSentencePauseDefault;
+  block->commaPause = kCommaPauseDefault;
+  block->shortPause = kShortPauseDefault;
+  block->channelLimit = 2;
+}
+
+bool Engine_AnyChannelTaken() {
+  MutexLock lock;
+  return InstanceTable[kChannelSlotFirst] != nullptr || InstanceTable[kChannelSlotFirst + 1] != nullptr;
+}
+
+bool Engine_SpeakerInUse(int32_t slot) {
+  MutexLock lock;
+  for (int32_t i = 0; i < 2; ++i) {
+    void* p = InstanceTable[kChannelSlotFirst + i];
+    if (Slot_IsLoading(p)) return true;  // a channel being made may be for this speaker
+    auto* c = static_cast<TIB_variable*>(p);
+    if (c != nullptr && c->speakerSlot == slot) return true;
+  }
+  return false;
+}
+
+TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t slot) {
+  if (status != nullptr) *status = 0;
+  // Callers clamp the host's slot; anything outside the table is refused
+  // rather than read from before or past the loaded flags.
+  if (slot < 0 || slot >= kSpeakerSlots) return nullptr;
+  TIB_variable* c = nullptr;
+  int32_t index = -1;
+  {
+    MutexLock lock;
+    if (InstanceTable[kChannelSlotFirst] == nullptr) {
+      index = 0;
+    } else if (InstanceTable[kChannelSlotFirst + 1] == nullptr) {
+      index = 1;
+    } else {
+      return nullptr;
+    }
+    InstanceTable[kChannelSlotFirst + index] = kSlotLoadingMarker;
+    c = static_cast<TIB_variable*>(Mem_AllocZero(1, sizeof(TIB_variable)));
+    InstanceTable[kChannelSlotFirst + index] = c;
+    if (c == nullptr) return nullptr;
+    c->channelIndex = index;
+    c->speakerSlot = static_cast<uint8_t>(slot);
+    // A dictionary still being loaded (the marker) counts as none.
+    void* dict = (userDictIndex == 0 || userDictIndex == 1) ? InstanceTable[kUserDictSlotFirst + userDictIndex]
+                                                            : nullptr;
+    if (dict == nullptr) dict = InstanceTable[kUserDictSlotFirst];
+    c->userDict = Slot_Get<UserDict>(dict);
+  }
+
+  c->depth = 4;
+  c->currentMapLength = -1;
+  c->stream.textStart = 1;
+  c->callPause = -1;
+  c->callSentencePause = -1;
+  c->stream.callCommaPause = -1;
+  c->stream.closingPause = -1;
+  c->lastResolvedMark = -1;
+  c->trailingPause = -1;
+  for (TagSpanList& list : c->tagSpans) TagSpanList_Init(&list);
+  c->markupItems = static_cast<MarkupItemList*>(Mem_AllocZero(1, sizeof(MarkupItemList)));
+  if (c->markupItems != nullptr) {
+    c->markupItems->first = -1;
+    c->markupItems->last = -1;
+  }
+  // The channel's normaliser, with the channel's dictionary and the common settings.
+  auto* context = TextNormaliser_Create();
+  c->normContext = context;
+  c->ownNormContext = context;
+  if (context != nullptr) {
+    context->userDict = c->userDict;
+    TextNormaliser_SetMode(context, CommonBlock != nullptr ? CommonBlock->parenthesisCharNumber : 0);
+    {
+      // Two channels made at once may share the dictionary.
+      MutexLock lock;
+      TextNormaliser_EnableRules(context);
+    }
+    TextNormaliser_SetOption(context, CommonBlock != nullptr ? CommonBlock->stressPrediction : 0);
+  }
+  c->stream.syncNew = KX_FN(KX_AllocSyncInfo_New)();
+  int opusError = 0;
+  c->stream.opusDecoder = opus_decoder_create(kOpusSampleRate, 1, &opusError);
+  bool ok = c->markupItems != nullptr && context != nullptr && c->stream.syncNew != nullptr &&
+            c->stream.opusDecoder != nullptr;
+  for (int32_t i = 0; ok && i < kStageNodeCount; ++i) {
+    auto* node = static_cast<StageNode*>(Mem_AllocZero(1, sizeof(StageNode)));
+    if (node == nullptr) {
+      ok = false;
+      break;
+    }
+    node->id = static_cast<uint8_t>(i);
+    node->buffer = static_cast<int16_t*>(Mem_AllocZero(kFrameSamples, sizeof(int16_t)));
+    c->stageNodes[i] = node;
+    ok = node->buffer != nullptr;
+  }
+  if (ok) {
+    for (int32_t i = 0; i < kStageNodeCount; ++i) c->stageNodes[i]->next = c->stageNodes[(i + 1) % kStageNodeCount];
+    c->outputBuffer = static_cast<uint8_t*>(Mem_Alloc(kOutputBufferBytes));
+    ok = c->outputBuffer != nullptr;
+  }
+  if (ok) {
+    // The back end's records of this channel, linked to each other.
+    c->sentence = &c->sentenceRecord;
+    Sentence_LinkValueArrays(c->sentence, c->wordValues);
+    c->select.sentence = c->sentence;
+    c->select.search = &c->search;
+    c->wave.out = &c->stream;
+    c->wave.sentence = c->sentence;
+    c->wave.select = &c->select;
+    const TIB_fixed* speaker = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+    if (speaker != nullptr) {
+      c->wave.selectSpeaker = &speaker->select;
+      ok = WaveChannel_Init(&c->wave, speaker->waveLimits) == 1;
+    }
+  }
+  if (!ok) {
+    // Every failure gives the slot back.
+    FreeVariableTIB(c);
+    return nullptr;
+  }
+  if (status != nullptr) *status = 1;
+  return c;
+}
+
+TIB_variable* CreateVariableTIB_UserConfig(int16_t* status, int32_t userDictIndex, int32_t slot,
+                                           int32_t userConfigIndex) {
+  TIB_variable* c = CreateVariableTIB(status, userDictIndex, slot);
+  if (c == nullptr) return nullptr;
+  MutexLock lock;
+  void* config = (userConfigIndex == 0 || userConfigIndex == 1)
+                     ? InstanceTable[kUserConfigSlotFirst + userConfigIndex]
+                     : nullptr;
+  if (config == nullptr) config = InstanceTable[kUserConfigSlotFirst];
+  c->userConfig = Slot_Get<void>(config);
+  return c;
+}
+
+TIB_variable* CreateVariableTIB_Internal(int16_t* status, int32_t userDictIndex, int32_t slot, int32_t internal) {
+  TIB_variable* c = CreateVariableTIB(status, userDictIndex, slot);
+  if (c == nullptr || internal != 1) return c;
+  c->internalSync = 1;
+  c->stream.syncInternal = KX_FN(KX_AllocSyncInfo_Internal)();
+  if (c->stream.syncInternal == nullptr) {
+    FreeVariableTIB(c);
+    if (status != nullptr) *status = 0;
+    return nullptr;
+  }
+  return c;
+}
+
+int32_t FreeVariableTIB(TIB_variable* channel) {
+  if (channel == nullptr) return 1;
+  MutexLock lock;
+  Channel_ReleaseParts(channel);
+  InstanceTable[kChannelSlotFirst + channel->channelIndex] = nullptr;
+  Mem_Free(channel);
+  return 1;
+}
+
+int32_t Channel_Destroy(TIB_variable* channel) { return channel == nullptr ? 0 : FreeVariableTIB(channel); }
+
+int32_t Channel_DestroyEx(TIB_variable* channel) {
+  if (channel != nullptr) FreeVariableTIB(channel);
+  return 1;
+}
+
+int32_t Channel_DestroyInternal(TIB_variable* channel, int32_t flag) {
+  if (channel == nullptr) return 1;
+  if (flag == 1) {
+    KX_FN(KX_FreeSyncInfo_Internal)(channel->stream.syncInternal);
+    channel->stream.syncInternal = nullptr;
+  }
+  FreeVariableTIB(channel);
+  return 1;
+}
+
+int32_t Channel_SetCallSettings(const TIB_fixed*, TIB_variable* channel, int32_t pitch, int32_t speed,
+                                int32_t volume, int32_t sentencePause, int32_t textMode) {
+  if (channel == nullptr) return 1;
+  CallSettings& s = channel->call;
+  s.textMode = static_cast<uint8_t>(textMode < 0 ? 0 : textMode);
+  if (s.textMode == 4 || s.textMode == 6) {
+    s.pitch = s.speed = s.volume = -1;
+    s.pitchSet = s.speedSet = s.volumeSet = 0;
+    channel->callSentencePause = -1;
+  } else {
+    s.pitch = pitch;
+    s.speed = speed == 0 ? 50 : speed;
+    s.volume = volume;
+    s.pitchSet = pitch >= 0;
+    s.speedSet = speed >= 0;
+    s.volumeSet = volume >= 0;
+    channel->callSentencePause = sentencePause;
+  }
+  s.intonation = kRateDefault;
+  s.formant = kRateDefault;
+  s.intonationSet = 0;
+  s.formantSet = 0;
+  return 1;
+}
+
+int32_t Channel_SetCommaPause(const TIB_fixed* speaker, TIB_variable* channel, int32_t ms) {
+  if (channel == nullptr) return 1;
+  if (ms < 0) {
+    channel->stream.callCommaPause = speaker != nullptr ? speaker->commaPause : kCommaPauseDefault;
+  } else {
+    channel->stream.callCommaPause = ms > kMaxPause ? kMaxPause : ms;
+  }
+  return 1;
+}

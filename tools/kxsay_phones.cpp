@@ -1,0 +1,102 @@
+// kxsay-phones-<code>: speaks words written in phone names through one
+// build's back end; `kxsay --phones` runs it. It reaches the drivers
+// directly (no exported call takes phone names), so each build has its own.
+//
+//   kxsay-phones-<code> DBFOLDER OUT.wav "PH1 PH2 ... | PH ... | ..."
+//
+// Loads the database in DBFOLDER into speaker slot 0, gives a channel the
+// phone text (words separated by '|', phone names of the build with their
+// stress digits, e.g. "HH EH0 L OW1 , | W ER1 L D ."), renders it frame by
+// frame through the synthesis drivers and writes a 22050 Hz 16-bit mono WAV.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kx_drivers.h"
+#include "engine/kx_engine.h"
+#include "core/kx_str.h"
+#include "kx_tts.h"
+#include "wav_file.h"
+
+namespace {
+
+constexpr int32_t kSampleRate = 22050;
+
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: kxsay --phones DBFOLDER OUT.wav \"PH1 PH2 ... | PH ... | ...\"\n"
+               "  words are separated by '|', phones by blanks; phone names carry their stress\n"
+               "  digit (HH EH0 L OW1); '#' '^' '-' mark syllables; , ; : . ? ! follow a word\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const char* folder = argv[1];
+  const char* out = argv[2];
+  const char* text = argv[3];
+
+  int32_t unknownLength = 0;
+  const int32_t unknown = PhoneText_FindUnknown(text, &unknownLength);
+  if (unknown >= 0) {
+    std::fprintf(stderr, "kxsay: '%.*s' at offset %d is no phone name, mark or punctuation\n", unknownLength,
+                 text + unknown, unknown);
+    return 2;
+  }
+
+  const int32_t loaded = KX_FN(KX_LOADTTS_EXT)(0, 0, folder, 0, -1, nullptr, nullptr, -1);
+  const TIB_fixed* speaker = Engine_Speaker(0);
+  if (loaded != 0 || speaker == nullptr) {
+    std::fprintf(stderr, "kxsay: cannot load the database in '%s' (code %d)\n", folder, loaded);
+    return 1;
+  }
+  int16_t status = 0;
+  TIB_variable* channel = CreateVariableTIB(&status, 0, 0);
+  if (channel == nullptr) {
+    std::fprintf(stderr, "kxsay: no synthesis channel\n");
+    KX_FN(KX_UNLOADTTS)(0);
+    return 1;
+  }
+  auto source = std::make_unique<PhoneTextSource>();
+  PhoneText_Attach(channel, source.get());
+
+  std::vector<int16_t> samples;
+  std::vector<int16_t> frame(kFrameSamples);
+  const bool spoke = Channel_Start(speaker, channel, Str_Dup(text)) == 0;
+  if (spoke) {
+    while (channel->stream.end == 0) {
+      const int32_t bytes = Channel_NextFrame(speaker, channel, frame.data());
+      samples.insert(samples.end(), frame.begin(), frame.begin() + bytes / 2);
+    }
+  }
+  PhoneText_Detach(channel, source.get());
+  FreeVariableTIB(channel);
+  KX_FN(KX_UNLOADTTS)(0);
+  if (!spoke) {
+    std::fprintf(stderr, "kxsay: the text has no word to speak\n");
+    return 1;
+  }
+
+  if (!WavFile_Write(out, samples)) {
+    std::fprintf(stderr, "kxsay: cannot write '%s'\n", out);
+    return 1;
+  }
+  double sum = 0;
+  int32_t peak = 0;
+  for (int16_t s : samples) {
+    sum += static_cast<double>(s) * s;
+    peak = std::max(peak, std::abs(static_cast<int32_t>(s)));
+  }
+  const double rms = samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
+  std::printf("%s: %zu samples, %.3f s, RMS %.0f, peak %d\n", out, samples.size(),
+              static_cast<double>(samples.size()) / kSampleRate, rms, peak);
+  return 0;
+}
