@@ -20,7 +20,7 @@ namespace {
 // The first loaded speaker slot in the order 0 to 99; -1 when none is.
 int32_t FirstLoadedSlot() {
   for (int32_t slot = 0; slot < kSpeakerSlots; ++slot) {
-    if (FixedLoaded[slot] && Engine_Speaker(slot) != nullptr) return slot;
+    if (Engine_LoadedSpeaker(slot) != nullptr) return slot;
   }
   return -1;
 }
@@ -84,10 +84,11 @@ int32_t AnalysisText_Run(const char* text, char* output, int32_t* outLength, int
   const bool write = writeFlag > 0;
   if (outLength == nullptr || (write && output == nullptr)) return KX_PHONEME_NULL_OUTPUT;
 
-  const TIB_fixed* speaker = Engine_Speaker(slot);
+  const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
   int16_t status = 0;
   TIB_variable* channel = CreateVariableTIB(&status, userDict, slot);
-  if (channel == nullptr || status != 1) {
+  // The speaker must still be the one found, now that the channel holds it.
+  if (channel == nullptr || status != 1 || speaker == nullptr || Engine_LoadedSpeaker(slot) != speaker) {
     FreeVariableTIB(channel);
     return KX_PHONEME_NO_CHANNEL;
   }
@@ -169,13 +170,13 @@ int32_t TextToTranscription_Run(const TranscriptionCall& call) {
 
 int32_t VerifyTTS_Run(const char* text, int32_t slot, int32_t userDict, int32_t textMode) {
   slot = Api_ClampSlot(slot);
-  const TIB_fixed* speaker = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+  const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
   if (speaker == nullptr) return KX_VERIFY_NO_SPEAKER;
   if (text == nullptr) return KX_VERIFY_BAD_TEXT;
   if (text[0] == '\0') return KX_VERIFY_EMPTY_TEXT;
   int16_t status = 0;
   TIB_variable* channel = CreateVariableTIB(&status, userDict, slot);
-  if (channel == nullptr || status != 1) {
+  if (channel == nullptr || status != 1 || Engine_LoadedSpeaker(slot) != speaker) {
     FreeVariableTIB(channel);
     return KX_VERIFY_NO_CHANNEL;
   }

@@ -42,6 +42,9 @@ extern "C" {
 
 KX_API int32_t KX_LOADTTS_COMMON(int32_t progress, int32_t slot, const char* folder, const char* containerName,
                                  int32_t, int32_t, void*, void*, int32_t) KX_NOTHROW {
+  // A whole load under the engine mutex: channels are made only between
+  // loads, and two loads never interleave.
+  EngineLock engine;
   Trace_TestOn("heap init");
   if (ByteSwapFlag < 0) ByteSwapFlag = 0;  // data files are little-endian
   slot = Api_ClampSlot(slot);
@@ -103,7 +106,12 @@ KX_API int32_t KX_LOADTTS_COMMON(int32_t progress, int32_t slot, const char* fol
     CommonLoaded = 1;
     for (int32_t i = 0; i < kUserDictSlotFirst; ++i) InstanceTable[i] = nullptr;
     std::memset(FixedLoaded, 0, sizeof FixedLoaded);
-    ChannelTable.channel[0] = ChannelTable.channel[1] = nullptr;
+    // No channel outlives the common data (the last unload waits for
+    // them), so the frame-wise table is empty; it is written only if not,
+    // since a synthesis call may be reading it on another thread.
+    for (TIB_variable*& channel : ChannelTable.channel) {
+      if (channel != nullptr) channel = nullptr;
+    }
   }
 
   if (InstanceTable[slot] == nullptr) {
@@ -148,11 +156,20 @@ KX_API int32_t KX_FN(KX_LOADTTS)(int32_t progress, int32_t slot, const char* fol
 
 KX_API void KX_FN(KX_UNLOADTTS_EXT)(int32_t slot) KX_NOTHROW {
   slot = Api_ClampSlot(slot);
+  // The check and the release under one lock: a channel is made either
+  // before (and the unload does nothing) or after (and finds no speaker).
+  EngineLock engine;
   // Never free data under a running synthesis.
   if (Engine_SpeakerInUse(slot)) return;
   bool otherSpeaker = false;
   for (int32_t i = 0; i < kSpeakerSlots; ++i) otherSpeaker |= i != slot && InstanceTable[i] != nullptr;
   if (!otherSpeaker && Engine_AnyChannelTaken()) return;
+  // Nor the common data under a user-dictionary load.
+  if (!otherSpeaker) {
+    for (int32_t i = kUserDictSlotFirst; i < kInstanceSlots; ++i) {
+      if (Slot_IsLoading(InstanceTable[i])) return;
+    }
+  }
 
   if (auto* speaker = Engine_Speaker(slot)) {
     FixedDB_Unload(0, slot);

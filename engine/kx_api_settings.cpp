@@ -50,7 +50,8 @@ int32_t PutText(void* output, int32_t size, const char* text) {
 
 // The speaker block of a loaded slot (slots outside 0..99 mean slot 0).
 TIB_fixed* LoadedSpeaker(int32_t slot) {
-  int32_t s = Api_ClampSlot(slot);
+  // Callers hold EngineMutex.
+  const int32_t s = Api_ClampSlot(slot);
   return FixedLoaded[s] ? Engine_Speaker(s) : nullptr;
 }
 
@@ -64,10 +65,15 @@ void SpeakerRow_CopyText(char* out, const char* text) {
 
 extern "C" {
 
+// Each setter and getter holds EngineMutex (the block stays loaded) and
+// SettingsMutex (a channel reads the fields between sentences).
+
 // ---- speaker settings ----
 
 KX_API void KX_FN(KX_SetPitchSpeedVolumePause)(int32_t pitch, int32_t speed, int32_t volume,
                                                int32_t sentencePause, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   TIB_fixed* s = LoadedSpeaker(slot);
   if (s == nullptr) return;
   if (pitch >= 0) s->pitch = Clamp(pitch, kMinPitch, kMaxPitch);
@@ -80,6 +86,8 @@ KX_API void KX_FN(KX_SetPitchSpeedVolumePause)(int32_t pitch, int32_t speed, int
 
 KX_API int32_t KX_FN(KX_GetPitchSpeedVolumePause)(int32_t* pitch, int32_t* speed, int32_t* volume,
                                                   int32_t* sentencePause, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   const TIB_fixed* s = LoadedSpeaker(slot);
   if (s == nullptr) return KX_SETTING_NO_BLOCK;
   Put(pitch, s->pitch);
@@ -90,11 +98,15 @@ KX_API int32_t KX_FN(KX_GetPitchSpeedVolumePause)(int32_t* pitch, int32_t* speed
 }
 
 KX_API void KX_FN(KX_SetCommaPause)(int32_t ms, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   TIB_fixed* s = LoadedSpeaker(slot);
   if (s != nullptr && ms >= 0) s->commaPause = Clamp(ms, 0, kMaxPause);
 }
 
 KX_API int32_t KX_FN(KX_GetCommaPause)(int32_t* ms, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   const TIB_fixed* s = LoadedSpeaker(slot);
   if (s == nullptr) return KX_SETTING_NO_BLOCK;
   Put(ms, s->commaPause);
@@ -103,12 +115,16 @@ KX_API int32_t KX_FN(KX_GetCommaPause)(int32_t* ms, int32_t slot) KX_NOTHROW {
 
 // Answers KX_SETTING_OK also without a speaker in the slot.
 KX_API int32_t KX_FN(KX_SetShortPause)(int32_t ms, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   TIB_fixed* s = LoadedSpeaker(slot);
   if (s != nullptr && ms >= 0) s->shortPause = Clamp(ms, 0, kMaxPause);
   return KX_SETTING_OK;
 }
 
 KX_API int32_t KX_FN(KX_GetShortPause)(int32_t* ms, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   const TIB_fixed* s = LoadedSpeaker(slot);
   if (s == nullptr) return KX_SETTING_NO_BLOCK;
   Put(ms, s->shortPause);
@@ -116,6 +132,8 @@ KX_API int32_t KX_FN(KX_GetShortPause)(int32_t* ms, int32_t slot) KX_NOTHROW {
 }
 
 KX_API void KX_FN(KX_SetEmphasisFactor)(int32_t factor, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   TIB_fixed* s = LoadedSpeaker(slot);
   if (s != nullptr) s->emphasisFactor = Clamp(factor, -kMaxEmphasisFactor, kMaxEmphasisFactor);
 }
@@ -123,12 +141,16 @@ KX_API void KX_FN(KX_SetEmphasisFactor)(int32_t factor, int32_t slot) KX_NOTHROW
 // ---- common settings ----
 
 KX_API void KX_FN(KX_SetFirstLastPause)(int32_t first, int32_t last) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   if (CommonBlock == nullptr) return;
   CommonBlock->firstPause = first < 0 ? kFirstPauseDefault : first;
   CommonBlock->lastPause = last < 0 ? kLastPauseDefault : last;
 }
 
 KX_API int32_t KX_FN(KX_GetFirstLastPause)(int32_t* first, int32_t* last) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   if (CommonBlock == nullptr) return KX_SETTING_NO_BLOCK;
   Put(first, CommonBlock->firstPause);
   Put(last, CommonBlock->lastPause);
@@ -136,18 +158,25 @@ KX_API int32_t KX_FN(KX_GetFirstLastPause)(int32_t* first, int32_t* last) KX_NOT
 }
 
 KX_API void KX_FN(KX_SetTextTypeForHighlight)(int32_t type) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   if (CommonBlock != nullptr) CommonBlock->textTypeForHighlight = (type & 0xFF) != 0 ? 1 : 0;
 }
 
 KX_API void KX_FN(KX_SetParenthesisCharNumber)(int32_t number) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   if (CommonBlock != nullptr) CommonBlock->parenthesisCharNumber = number < 0 ? 0 : number;
 }
 
 KX_API void KX_FN(KX_SetStressPrediction)(int32_t value) KX_NOTHROW {
+  EngineLock engine;
+  SettingsLock settings;
   if (CommonBlock != nullptr) CommonBlock->stressPrediction = value > 0 ? 1 : 0;
 }
 
 KX_API void KX_FN(KX_SetUnitSelectHistoryMode)(int32_t mode) KX_NOTHROW {
+  EngineLock engine;
   if (CommonLoaded) return;  // only before the common data is loaded
   HistoryMode = mode == 1 ? 1 : 0;
 }
@@ -172,6 +201,7 @@ KX_API int32_t KX_FN(KX_SetSpeechDbIoFunctions)(void) KX_NOTHROW { return 0; }
 // ---- information ----
 
 KX_API int32_t KX_FN(KX_GetTTSInfo)(uint32_t type, const char*, void* output, int32_t outputSize) KX_NOTHROW {
+  EngineLock engine;
   if (ByteSwapFlag < 0) ByteSwapFlag = 0;  // data files are little-endian
   if (!FileLayerReady) {
     DbFileIo_Init();
@@ -212,6 +242,7 @@ KX_API int32_t KX_FN(KX_GetTTSInfo)(uint32_t type, const char*, void* output, in
 }
 
 KX_API int32_t KX_FN(KX_GetDBSize)(int32_t* size, int32_t slot) KX_NOTHROW {
+  EngineLock engine;
   int32_t s = Api_ClampSlot(slot);
   const TIB_fixed* speaker = Engine_Speaker(s);
   if (speaker == nullptr || CommonBlock == nullptr || !CommonLoaded || !FixedLoaded[s]) return KX_SETTING_NO_BLOCK;

@@ -14,25 +14,20 @@ namespace {
 
 constexpr uint32_t kUserSlots = KX_USER_DICT_SLOTS;
 
-struct MutexLock {
-  MutexLock() { pthread_mutex_lock(&EngineMutex); }
-  ~MutexLock() { pthread_mutex_unlock(&EngineMutex); }
-  MutexLock(const MutexLock&) = delete;
-  MutexLock& operator=(const MutexLock&) = delete;
-};
-
 template <typename Load>
 int32_t UserSlot_Load(int32_t firstSlot, uint32_t index, Load&& load) {
   if (index >= kUserSlots) return KX_USER_LOAD_BAD_INDEX;
-  if (!CommonLoaded) return KX_USER_LOAD_FAILED;
   void** slot = &InstanceTable[firstSlot + static_cast<int32_t>(index)];
   {
-    MutexLock lock;
+    EngineLock lock;
+    // The marker also keeps the last unload from freeing the common data
+    // the load reads.
+    if (!CommonLoaded) return KX_USER_LOAD_FAILED;
     if (*slot != nullptr) return KX_USER_LOAD_TAKEN;
     *slot = kSlotLoadingMarker;
   }
   void* loaded = load();
-  MutexLock lock;
+  EngineLock lock;
   *slot = loaded;
   return loaded == nullptr ? KX_USER_LOAD_FAILED : KX_USER_LOAD_OK;
 }
@@ -42,7 +37,7 @@ template <typename Linked, typename Release>
 int32_t UserSlot_Unload(int32_t firstSlot, uint32_t index, Linked&& linkedBy, Release&& release) {
   if (index >= kUserSlots) return KX_USER_UNLOAD_BAD_INDEX;
   void** slot = &InstanceTable[firstSlot + static_cast<int32_t>(index)];
-  MutexLock lock;
+  EngineLock lock;
   if (*slot == nullptr) return KX_USER_UNLOAD_EMPTY;
   if (Slot_IsLoading(*slot)) return KX_USER_UNLOAD_IN_USE;  // still being loaded: in use
   for (int32_t i = 0; i < 2; ++i) {

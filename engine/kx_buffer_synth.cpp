@@ -149,6 +149,13 @@ int32_t Start(const BufferCall& call, const TIB_fixed* speaker) {
     Channel_Destroy(channel);
     channel = nullptr;
   }
+  // Asked again now that the channel holds the slot: an unload may have
+  // come between the caller's check and the channel.
+  if (channel != nullptr && (speaker = Engine_LoadedSpeaker(slot)) == nullptr) {
+    Channel_Destroy(channel);
+    Store(request.byteCount, 0);
+    return KX_BUFFER_NO_SPEAKER;
+  }
   ChannelTable.channel[call.number] = channel;
   ChannelTable.carry[call.number] = 0;
   if (channel == nullptr) return KX_BUFFER_NO_CHANNEL;
@@ -232,7 +239,7 @@ int32_t BufferSynth_Run(const BufferRequest& request, const BufferSetup* setup) 
   }
 
   const int32_t slot = Api_ClampSlot(request.slot);
-  const TIB_fixed* speaker = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+  const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
   if (speaker == nullptr) {
     Store(request.byteCount, 0);
     return KX_BUFFER_NO_SPEAKER;

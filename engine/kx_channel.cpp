@@ -14,17 +14,11 @@ char UserDataDir[kPathBytes];
 char DbBuildDate[1024];
 uint8_t FileLayerReady;
 uint8_t HistoryMode;
-pthread_mutex_t EngineMutex = PTHREAD_MUTEX_INITIALIZER;
+pthread_mutex_t EngineMutex = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
+pthread_mutex_t SettingsMutex = PTHREAD_MUTEX_INITIALIZER;
 ChannelTableRecord ChannelTable;
 
 namespace {
-
-struct MutexLock {
-  MutexLock() { pthread_mutex_lock(&EngineMutex); }
-  ~MutexLock() { pthread_mutex_unlock(&EngineMutex); }
-  MutexLock(const MutexLock&) = delete;
-  MutexLock& operator=(const MutexLock&) = delete;
-};
 
 // Releases everything a channel holds; tolerates a partly built channel.
 void Channel_ReleaseParts(TIB_variable* c) {
@@ -73,13 +67,36 @@ void SpeakerBlock_SetDefaults(TIB_fixed* block) {
   block->channelLimit = 2;
 }
 
+SpeakerSettings Speaker_ReadSettings(const TIB_fixed* speaker) {
+  if (speaker == nullptr) {
+    return {kSpeedDefault, kPitchDefault, kVolumeDefault, kRateDefault, kRateDefault,
+            0, kSentencePauseDefault, kCommaPauseDefault, kShortPauseDefault};
+  }
+  SettingsLock lock;
+  return {speaker->speed, speaker->pitch, speaker->volume, speaker->intonationRate, speaker->formantRate,
+          speaker->emphasisFactor, speaker->sentencePause, speaker->commaPause, speaker->shortPause};
+}
+
+CommonSettings Common_ReadSettings() {
+  SettingsLock lock;
+  const TIB_Mcommon* c = CommonBlock;
+  if (c == nullptr) return {};
+  return {c->parenthesisCharNumber, c->stressPrediction, c->textTypeForHighlight, c->firstPause, c->lastPause};
+}
+
+TIB_fixed* Engine_LoadedSpeaker(int32_t slot) {
+  EngineLock lock;
+  if (slot < 0 || slot >= kSpeakerSlots || !FixedLoaded[slot]) return nullptr;
+  return Engine_Speaker(slot);
+}
+
 bool Engine_AnyChannelTaken() {
-  MutexLock lock;
+  EngineLock lock;
   return InstanceTable[kChannelSlotFirst] != nullptr || InstanceTable[kChannelSlotFirst + 1] != nullptr;
 }
 
 bool Engine_SpeakerInUse(int32_t slot) {
-  MutexLock lock;
+  EngineLock lock;
   for (int32_t i = 0; i < 2; ++i) {
     void* p = InstanceTable[kChannelSlotFirst + i];
     if (Slot_IsLoading(p)) return true;  // a channel being made may be for this speaker
@@ -97,7 +114,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
   TIB_variable* c = nullptr;
   int32_t index = -1;
   {
-    MutexLock lock;
+    EngineLock lock;
     if (InstanceTable[kChannelSlotFirst] == nullptr) {
       index = 0;
     } else if (InstanceTable[kChannelSlotFirst + 1] == nullptr) {
@@ -139,13 +156,14 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
   c->ownNormContext = context;
   if (context != nullptr) {
     context->userDict = c->userDict;
-    TextNormaliser_SetMode(context, CommonBlock != nullptr ? CommonBlock->parenthesisCharNumber : 0);
+    const CommonSettings common = Common_ReadSettings();
+    TextNormaliser_SetMode(context, common.parenthesisCharNumber);
     {
       // Two channels made at once may share the dictionary.
-      MutexLock lock;
+      EngineLock lock;
       TextNormaliser_EnableRules(context);
     }
-    TextNormaliser_SetOption(context, CommonBlock != nullptr ? CommonBlock->stressPrediction : 0);
+    TextNormaliser_SetOption(context, common.stressPrediction);
   }
   c->stream.syncNew = KX_FN(KX_AllocSyncInfo_New)();
   int opusError = 0;
@@ -177,7 +195,8 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     c->wave.out = &c->stream;
     c->wave.sentence = c->sentence;
     c->wave.select = &c->select;
-    const TIB_fixed* speaker = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+    // The channel now holds the slot, so an unload leaves this speaker alone.
+    const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
     if (speaker != nullptr) {
       c->wave.selectSpeaker = &speaker->select;
       ok = WaveChannel_Init(&c->wave, speaker->waveLimits) == 1;
@@ -196,7 +215,7 @@ TIB_variable* CreateVariableTIB_UserConfig(int16_t* status, int32_t userDictInde
                                            int32_t userConfigIndex) {
   TIB_variable* c = CreateVariableTIB(status, userDictIndex, slot);
   if (c == nullptr) return nullptr;
-  MutexLock lock;
+  EngineLock lock;
   void* config = (userConfigIndex == 0 || userConfigIndex == 1)
                      ? InstanceTable[kUserConfigSlotFirst + userConfigIndex]
                      : nullptr;
@@ -220,7 +239,7 @@ TIB_variable* CreateVariableTIB_Internal(int16_t* status, int32_t userDictIndex,
 
 int32_t FreeVariableTIB(TIB_variable* channel) {
   if (channel == nullptr) return 1;
-  MutexLock lock;
+  EngineLock lock;
   Channel_ReleaseParts(channel);
   InstanceTable[kChannelSlotFirst + channel->channelIndex] = nullptr;
   Mem_Free(channel);
@@ -272,7 +291,7 @@ int32_t Channel_SetCallSettings(const TIB_fixed*, TIB_variable* channel, int32_t
 int32_t Channel_SetCommaPause(const TIB_fixed* speaker, TIB_variable* channel, int32_t ms) {
   if (channel == nullptr) return 1;
   if (ms < 0) {
-    channel->stream.callCommaPause = speaker != nullptr ? speaker->commaPause : kCommaPauseDefault;
+    channel->stream.callCommaPause = Speaker_ReadSettings(speaker).commaPause;
   } else {
     channel->stream.callCommaPause = ms > kMaxPause ? kMaxPause : ms;
   }

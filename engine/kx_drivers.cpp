@@ -187,9 +187,10 @@ int32_t Channel_NextFrame(const TIB_fixed* speaker, TIB_variable* channel, int16
   if (channel == nullptr || frame == nullptr || channel->sentence == nullptr) return 0;
   channel->stream.frame = frame;
   channel->stream.frameFill = 0;
+  // Settings calls may change the speaker's settings between frames.
+  const SpeakerSettings settings = Speaker_ReadSettings(speaker);
+  channel->stream.speakerCommaPause = speaker != nullptr ? settings.commaPause : -1;
   while (channel->stream.end == 0) {
-    // Settings calls may change the speaker's comma pause between frames.
-    channel->stream.speakerCommaPause = speaker != nullptr ? speaker->commaPause : -1;
     Wave_Step(speaker != nullptr ? &speaker->unitDb : nullptr, &channel->wave);
     if (channel->stream.continuing == 1) break;  // the frame is full
     if (channel->stream.continuing != 0) continue;
@@ -203,8 +204,7 @@ int32_t Channel_NextFrame(const TIB_fixed* speaker, TIB_variable* channel, int16
     if (!Channel_PrepareReady(speaker, channel)) break;
   }
   const int32_t fill = Clamp(channel->stream.frameFill & ~1, 0, kFrameBytes);
-  const int32_t factor = speaker != nullptr ? speaker->emphasisFactor : 0;
-  Channel_EmphasisFilter(frame, fill / 2, factor, &channel->emphasisState, channel->emphasisWork);
+  Channel_EmphasisFilter(frame, fill / 2, settings.emphasisFactor, &channel->emphasisState, channel->emphasisWork);
   return fill;
 }
 
@@ -229,14 +229,15 @@ int32_t Channel_SentenceStages(const TIB_fixed* speaker, TIB_variable* channel) 
   // continuation, else the call's or the speaker's sentence pause.
   int32_t& pause = channel->wordValues[kValuePauseBefore][0];
   if (pause < 0) {
+    const SpeakerSettings settings = Speaker_ReadSettings(speaker);
     if (channel->stream.textStart != 0 || channel->previousSpanCut != 0) {
       pause = 0;
     } else if (channel->previousCommaContinuation != 0) {
-      pause = speaker != nullptr ? speaker->commaPause : kCommaPauseDefault;
+      pause = settings.commaPause;
     } else if (channel->callSentencePause >= 0) {
       pause = channel->callSentencePause;
     } else {
-      pause = speaker != nullptr ? speaker->sentencePause : kSentencePauseDefault;
+      pause = settings.sentencePause;
     }
   }
   if (pause > kMaxPause - 1) pause = kMaxPause;
@@ -317,7 +318,8 @@ int32_t Channel_NextSentence(const TIB_fixed* speaker, TIB_variable* channel) {
 EffectiveSettings Channel_EffectiveSettings(const TIB_fixed* speaker, const TIB_variable* channel) {
   EffectiveSettings e{kPitchDefault, kSpeedDefault, kVolumeDefault, kRateDefault, kRateDefault};
   if (speaker != nullptr) {
-    e = {speaker->pitch, speaker->speed, speaker->volume, speaker->intonationRate, speaker->formantRate};
+    const SpeakerSettings s = Speaker_ReadSettings(speaker);
+    e = {s.pitch, s.speed, s.volume, s.intonationRate, s.formantRate};
   }
   if (channel != nullptr) {
     const CallSettings& call = channel->call;

@@ -16,10 +16,16 @@
 // Invariants:
 //   1. A slot is claimed and its block allocated under EngineMutex, and
 //      released under it; nothing else of a channel is locked. A failed
-//      creation gives the slot back.
+//      creation gives the slot back. Loads and unloads run whole under
+//      EngineMutex, and an unload frees nothing while a channel of its
+//      speaker holds a slot; so a synthesis asks for its speaker again once
+//      its channel is made and keeps that block to the end.
 //   2. A channel is driven by one thread at a time, the caller's; the
-//      drivers start no thread and take no lock. They touch their own
-//      channel and only read the speaker and common blocks.
+//      drivers start no thread. They touch their own channel and only read
+//      the speaker and common blocks; the settings fields, which setters
+//      write meanwhile, only as a copy under SettingsMutex
+//      (Speaker_ReadSettings, Common_ReadSettings), once per sentence or
+//      frame.
 //   3. The channel owns its text (Channel_Start takes it), its sentence
 //      record, sync records, decoder and every stage buffer; all are freed
 //      with the block and nothing is allocated while a frame is rendered.

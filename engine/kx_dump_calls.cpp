@@ -83,7 +83,7 @@ struct AnalysisRun {
 // The speaker of the call's slot, or null.
 const TIB_fixed* Call_Speaker(const AnalysisCall& call, int32_t* slot) {
   *slot = Api_ClampSlot(call.slot);
-  return FixedLoaded[*slot] ? Engine_Speaker(*slot) : nullptr;
+  return Engine_LoadedSpeaker(*slot);
 }
 
 // The checks before anything is opened: 1 or the call's code.
@@ -97,11 +97,14 @@ int32_t Call_Check(const AnalysisCall& call, const TIB_fixed* speaker) {
 // A name used as it stands must fit a path buffer; null is no name.
 bool Name_Fits(const char* name) { return name == nullptr || std::strlen(name) < static_cast<size_t>(kPathBytes); }
 
-bool Channel_Create(AnalysisRun* run, const AnalysisCall& call, int32_t slot, bool internal) {
+// Fails too when the slot no longer holds the speaker the call checked
+// (unloaded or reloaded before the channel took hold of it).
+bool Channel_Create(AnalysisRun* run, const AnalysisCall& call, int32_t slot, bool internal,
+                    const TIB_fixed* speaker) {
   int16_t status = 0;
   TIB_variable* channel = internal ? CreateVariableTIB_Internal(&status, call.userDict, slot, 1)
                                    : CreateVariableTIB(&status, call.userDict, slot);
-  if (channel != nullptr && status != 1) {
+  if (channel != nullptr && (status != 1 || Engine_LoadedSpeaker(slot) != speaker)) {
     if (internal) {
       Channel_DestroyInternal(channel, 1);
     } else {
@@ -207,7 +210,7 @@ int32_t TextToPreprocessInfo_Run(const AnalysisCall& call) {
 
   AnalysisRun run;
   if (call.mode == kPreprocessPcmMode && !run.out.Open(kPreprocessPcmName)) return KX_ANALYSIS_CANNOT_OPEN;
-  if (!Channel_Create(&run, call, slot, false)) return KX_ANALYSIS_NO_CHANNEL;
+  if (!Channel_Create(&run, call, slot, false, speaker)) return KX_ANALYSIS_NO_CHANNEL;
   TIB_variable* channel = run.channel;
   channel->outputMode = call.mode > 0 && call.mode <= 255 ? static_cast<uint8_t>(call.mode) : 255;
   channel->depth = depth.depth;
@@ -227,7 +230,7 @@ int32_t TextToLipSyncLog_Run(const AnalysisCall& call) {
   if (!Name_Fits(call.name)) return KX_ANALYSIS_CANNOT_OPEN;
 
   AnalysisRun run;
-  if (!Channel_Create(&run, call, slot, false)) return KX_ANALYSIS_NO_CHANNEL;
+  if (!Channel_Create(&run, call, slot, false, speaker)) return KX_ANALYSIS_NO_CHANNEL;
   run.channel->lengthLog = LengthSyncLog_Open(call.name, slot);
   return Run_Finish(&run, Run_Frames(&run, speaker, call, FrameLog::kWords, nullptr));
 }
@@ -242,7 +245,7 @@ int32_t TextToCorpus_Run(const AnalysisCall& call) {
   AnalysisRun run;
   run.logTotals = false;
   if (!run.out.Open(call.outputFile)) return KX_ANALYSIS_CANNOT_OPEN;
-  if (!Channel_Create(&run, call, slot, true)) return KX_ANALYSIS_NO_CHANNEL;
+  if (!Channel_Create(&run, call, slot, true, speaker)) return KX_ANALYSIS_NO_CHANNEL;
   run.channel->lengthLog = LengthSyncLog_Open(call.name, slot);
   return Run_Finish(&run, Run_Frames(&run, speaker, call, FrameLog::kPhones, &run.out));
 }
@@ -264,7 +267,7 @@ int32_t DumpInfo_Make(const AnalysisCall& call) {
   }
 
   AnalysisRun run;
-  if (!Channel_Create(&run, call, slot, false)) return KX_ANALYSIS_NO_CHANNEL;
+  if (!Channel_Create(&run, call, slot, false, speaker)) return KX_ANALYSIS_NO_CHANNEL;
   if (!run.out.Open(binaryName)) return KX_ANALYSIS_CANNOT_OPEN;
   run.twin = NullSink_Open(textName, "wt");
   Dump_WriteHeader(&run, speaker, count);

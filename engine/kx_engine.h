@@ -193,7 +193,44 @@ extern char UserDataDir[kPathBytes];
 extern char DbBuildDate[1024];
 extern uint8_t FileLayerReady;
 extern uint8_t HistoryMode;
+// Guards the slot tables, loads and unloads; recursive, since an unload
+// runs the user-dictionary unload calls, which lock it too. Lock order:
+// EngineMutex before SettingsMutex, never the other way.
 extern pthread_mutex_t EngineMutex;
+// Guards the settings fields of the speaker blocks and the common block,
+// which the setters write while a channel reads them between sentences. A
+// running synthesis takes only this one, so it never waits for a load.
+extern pthread_mutex_t SettingsMutex;
+
+struct EngineLock {
+  EngineLock() { pthread_mutex_lock(&EngineMutex); }
+  ~EngineLock() { pthread_mutex_unlock(&EngineMutex); }
+  EngineLock(const EngineLock&) = delete;
+  EngineLock& operator=(const EngineLock&) = delete;
+};
+
+struct SettingsLock {
+  SettingsLock() { pthread_mutex_lock(&SettingsMutex); }
+  ~SettingsLock() { pthread_mutex_unlock(&SettingsMutex); }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+};
+
+// The settings of a speaker block and of the common block, copied under
+// SettingsMutex: one call's change is seen whole or not at all.
+struct SpeakerSettings {
+  int32_t speed, pitch, volume, intonationRate, formantRate;
+  int32_t emphasisFactor, sentencePause, commaPause, shortPause;
+};
+struct CommonSettings {
+  int32_t parenthesisCharNumber;
+  int16_t stressPrediction;
+  uint8_t textTypeForHighlight;
+  int32_t firstPause, lastPause;
+};
+// Null speaker: the defaults. Null common block: all 0.
+SpeakerSettings Speaker_ReadSettings(const TIB_fixed* speaker);
+CommonSettings Common_ReadSettings();
 
 // The syntheses of the frame-wise buffer calls between their calls, by the
 // caller's channel number: the channel, the coded bytes of its last frame
@@ -210,6 +247,10 @@ inline TIB_fixed* Engine_Speaker(int32_t slot) {
   if (slot < 0 || slot >= kSpeakerSlots) return nullptr;
   return static_cast<TIB_fixed*>(InstanceTable[slot]);
 }
+// The block of a loaded speaker slot, or null, read under EngineMutex. A
+// synthesis asks again once its channel is made: from then on the channel
+// keeps the speaker from being unloaded.
+TIB_fixed* Engine_LoadedSpeaker(int32_t slot);
 
 // Blocks and channels.
 void CommonBlock_SetDefaults(TIB_Mcommon* block);

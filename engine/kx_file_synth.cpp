@@ -214,7 +214,7 @@ bool Run_AppendFrame(FileSynthRun* run, TIB_variable* channel, const int16_t* fr
 
 int32_t TextToFile_Write(const FileTypeRow& row, const TextToFileCall& call, const TextToFileHooks* hooks) {
   const int32_t slot = Api_ClampSlot(call.slot);
-  const TIB_fixed* speaker = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+  const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
   if (speaker == nullptr) return KX_FILE_NO_SPEAKER;
   if (call.text == nullptr) return KX_FILE_BAD_TEXT;
   if (call.text[0] == '\0') return KX_FILE_EMPTY_TEXT;
@@ -229,6 +229,12 @@ int32_t TextToFile_Write(const FileTypeRow& row, const TextToFileCall& call, con
     FreeVariableTIB(channel);
     OutputFile_Close(&run.out);
     return KX_FILE_NO_CHANNEL;
+  }
+  // Asked again now that the channel holds the slot.
+  if ((speaker = Engine_LoadedSpeaker(slot)) == nullptr) {
+    FreeVariableTIB(channel);
+    OutputFile_Close(&run.out);
+    return KX_FILE_NO_SPEAKER;
   }
 
   Channel_SetCommaPause(speaker, channel, call.commaPause);

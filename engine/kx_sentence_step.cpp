@@ -120,7 +120,7 @@ void Channel_MapWordPositions(TIB_variable* channel) {
   const int32_t mapped = std::min(length, channel->currentMapLength);
   if (mapped <= 0) return;
   const int32_t* unitMap = channel->positionMaps[kMapUnit];
-  const bool units = CommonBlock != nullptr && CommonBlock->textTypeForHighlight == 1 && unitMap != nullptr &&
+  const bool units = Common_ReadSettings().textTypeForHighlight == 1 && unitMap != nullptr &&
                      channel->callerTextLength > 0;
   auto unit = [&](int32_t position) {
     return position < 0 ? -1 : unitMap[std::min(position, channel->callerTextLength - 1)];

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -185,6 +186,52 @@ TEST_F(TwoChannels, UnloadFromAnotherThreadWaitsForTheSynthesis) {
   // Once the synthesis has ended the unload takes effect.
   KX_FN(KX_UNLOADTTS)(0);
   EXPECT_EQ(KX_FN(KX_GetCommaPause)(&value, 0), KX_SETTING_NO_BLOCK);
+}
+
+// One thread speaks the same text again and again while another unloads
+// and reloads its speaker, loads and unloads a second slot and writes the
+// settings (with the values they hold). Each synthesis either finds no
+// speaker (the defined code, no speech) or gives exactly the speech alone.
+TEST_F(TwoChannels, LoadsUnloadsAndSettingsFromAnotherThreadNeverTearTheSpeech) {
+  const char* folder = folder_->c_str();
+  ASSERT_EQ(KX_FN(KX_LOADTTS_EXT)(0, 0, folder, 0, -1, nullptr, nullptr, -1), KX_LOAD_OK);
+  const Speech alone = Speak(0, kTextA);
+  ASSERT_EQ(alone.result, KX_BUFFER_DONE);
+  int32_t pitch = 0, speed = 0, volume = 0, pause = 0, comma = 0;
+  ASSERT_EQ(KX_FN(KX_GetPitchSpeedVolumePause)(&pitch, &speed, &volume, &pause, 0), KX_SETTING_OK);
+  ASSERT_EQ(KX_FN(KX_GetCommaPause)(&comma, 0), KX_SETTING_OK);
+
+  std::atomic<bool> done{false};
+  std::vector<int32_t> loadResults;
+  std::thread other([&] {
+    while (!done.load()) {
+      KX_FN(KX_UNLOADTTS)(0);
+      loadResults.push_back(KX_FN(KX_LOADTTS_EXT)(0, 0, folder, 0, -1, nullptr, nullptr, -1));
+      KX_FN(KX_SetPitchSpeedVolumePause)(pitch, speed, volume, pause, 0);
+      KX_FN(KX_SetCommaPause)(comma, 0);
+      loadResults.push_back(KX_FN(KX_LOADTTS_EXT)(0, 1, folder, 0, -1, nullptr, nullptr, -1));
+      KX_FN(KX_UNLOADTTS)(1);
+    }
+  });
+  int32_t spoken = 0, refused = 0;
+  for (int32_t attempt = 0; attempt < 400 && spoken < 4; ++attempt) {
+    const Speech s = Speak(0, kTextA);
+    if (s.result == KX_BUFFER_NO_SPEAKER) {
+      EXPECT_TRUE(s.pcm.empty());
+      ++refused;
+      continue;
+    }
+    ASSERT_EQ(s.result, KX_BUFFER_DONE) << "attempt " << attempt;
+    EXPECT_TRUE(s.pcm == alone.pcm) << "attempt " << attempt << ": the speech differs";
+    EXPECT_TRUE(s.sync == alone.sync) << "attempt " << attempt << ": the sync records differ";
+    ++spoken;
+  }
+  done.store(true);
+  other.join();
+  EXPECT_EQ(spoken, 4) << refused << " refused";
+  for (int32_t r : loadResults) EXPECT_EQ(r, KX_LOAD_OK);
+  // The other thread's last load left the speaker in place.
+  EXPECT_EQ(KX_FN(KX_GetCommaPause)(&comma, 0), KX_SETTING_OK);
 }
 
 }  // namespace
