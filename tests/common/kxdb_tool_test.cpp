@@ -200,6 +200,9 @@ TEST_F(KxdbTool, WrapRoundTripsForEveryKey) {
   EXPECT_TRUE(back.empty());
   EXPECT_FALSE(kxdb::Unwrap(FromText("KXWKXW"), &back));     // 6 bytes: too short
   EXPECT_FALSE(kxdb::Unwrap(FromText("plain text"), &back));  // ends differ
+  // A user's one-line dictionary begins and ends alike but carries no
+  // letter marker: plain, as the engine reads it.
+  EXPECT_FALSE(kxdb::Unwrap(FromText("\"T\",\"tee\",\"T\""), &back));
 
   Put("in.bin", payload);
   ASSERT_EQ(Kxdb({"wrap", P("in.bin"), P("w.bin"), "--key", "200"}).rc, 0);

@@ -507,9 +507,17 @@ std::vector<uint8_t> Wrap(const std::vector<uint8_t>& payload, uint8_t key, cons
   return out;
 }
 
+// The same test as the engine's readers: the wrapping's marker is three
+// ASCII letters at both ends; a plain file that merely begins and ends alike
+// is not wrapped.
 bool Unwrap(const std::vector<uint8_t>& wrapped, std::vector<uint8_t>* payload) {
   size_t t = wrapped.size();
-  if (t < 7 || !std::equal(wrapped.begin(), wrapped.begin() + 3, wrapped.end() - 3)) return false;
+  if (t < 7) return false;
+  for (size_t i = 0; i < 3; ++i) {
+    const uint8_t c = wrapped[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter || c != wrapped[t - 3 + i]) return false;
+  }
   uint8_t key = wrapped[t - 4];
   payload->assign(wrapped.begin() + 3, wrapped.end() - 4);
   for (uint8_t& b : *payload) b = static_cast<uint8_t>(b - key);
