@@ -2,6 +2,9 @@
 
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_db.h"
+#include "kxdb/lexicon.h"
+#include "kxdb/lts_train.h"
+#include "kxdb/fuzz_seeds.h"
 #include "kxdb/speaker_writer.h"
 #include "kxdb/tree_writer.h"
 #include "kxdb/voice_builder.h"
@@ -17,10 +20,15 @@ const ExtraCommand* ExtraCommands() {
       {"tree", "kxdb tree IN.txt OUT.tree3 [--wide]  decision tree(s) from a text description", RunTreeCommand},
       {"dict", "kxdb dict IN.csv OUT_FOLDER [--set rs|tpp] [--lang ire|ste|cfr] [--form F] [--nlp]  hashed dictionary set",
        DictCommand},
-      {"fixture", "kxdb fixture FOLDER [--lang ire|ste|cfr]  complete small database (common data and test speaker)",
+      {"fixture", "kxdb fixture FOLDER [--lang ire|ste|cfr] [--common LEXFOLDER]  complete small database (common data and test speaker)",
        FixtureCommand},
-      {"voice", "kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE]  whole database from labelled recordings (any rate)",
+      {"voice", "kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE] [--common LEXFOLDER]  whole database from labelled recordings (any rate)",
        VoiceCommand},
+      {"lts-train", "kxdb lts-train OUT_FOLDER [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]  letter-to-sound trees from the CMU dictionary",
+       LtsTrainCommand},
+      {"fuzz-seeds", "kxdb fuzz-seeds OUTDIR  valid inputs of every fuzz target, OUTDIR/<target>/", FuzzSeedsCommand},
+      {"lexicon", "kxdb lexicon OUT_FOLDER [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...  pronouncing dictionary from festlex-cmu and festlex-poslex",
+       LexiconCommand},
       {nullptr, nullptr, nullptr},
   };
   return kTable;

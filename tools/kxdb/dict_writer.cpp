@@ -951,10 +951,12 @@ bool BuildDictSet(const std::vector<DictRecord>& input, const HashSetOptions& op
   return true;
 }
 
-bool DictSetFind(const DictSetFiles& files, const std::string& key, std::vector<uint8_t>* value) {
+namespace {
+
+// The look-up under parameters already read.
+bool FindWithParams(const ReadParams& p, const DictSetFiles& files, const std::string& key,
+                    std::vector<uint8_t>* value) {
   if (value != nullptr) value->clear();
-  ReadParams p;
-  if (!ReadParamsFile(files.params, &p)) return false;
   if (key.size() > 255 || key.find('\0') != std::string::npos) return false;
   const auto* k = reinterpret_cast<const uint8_t*>(key.data());
   const uint32_t slot = SlotOf(p, k, key.size());
@@ -978,19 +980,32 @@ bool DictSetFind(const DictSetFiles& files, const std::string& key, std::vector<
   return true;
 }
 
+}  // namespace
+
+bool DictSetFind(const DictSetFiles& files, const std::string& key, std::vector<uint8_t>* value) {
+  if (value != nullptr) value->clear();
+  ReadParams p;
+  return ReadParamsFile(files.params, &p) && FindWithParams(p, files, key, value);
+}
+
 bool VerifyDictSet(const DictSetFiles& files, const std::vector<DictRecord>& records, std::string* error) {
+  // The parameters are read once: a large set's tab would otherwise be read
+  // again for every key.
+  ReadParams p;
+  if (!ReadParamsFile(files.params, &p)) return Fail(error, "read back: the parameter file does not read");
   std::set<std::string> keys;
   for (const DictRecord& r : records) keys.insert(r.key);
   for (const DictRecord& r : records) {
     std::vector<uint8_t> got;
-    if (!DictSetFind(files, r.key, &got)) return Fail(error, "read back: " + Quote(r.key) + " is missing");
+    if (!FindWithParams(p, files, r.key, &got)) return Fail(error, "read back: " + Quote(r.key) + " is missing");
     if (got != r.value) return Fail(error, "read back: " + Quote(r.key) + " has another value");
     // Near misses: one byte more or less, another first byte, a case change.
     std::string flipped = r.key;
     flipped[0] = static_cast<char>(flipped[0] ^ 0x20);
     for (const std::string& miss : {r.key + "q", "q" + r.key, r.key.substr(0, r.key.size() - 1), flipped}) {
       if (miss.empty() || keys.count(miss) != 0) continue;
-      if (DictSetFind(files, miss, nullptr)) return Fail(error, "read back: the non-key " + Quote(miss) + " is found");
+      if (FindWithParams(p, files, miss, nullptr))
+        return Fail(error, "read back: the non-key " + Quote(miss) + " is found");
     }
   }
   return true;

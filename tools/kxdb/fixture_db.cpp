@@ -4,6 +4,7 @@
 
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_words.h"
+#include "kxdb/lexicon.h"
 #include "kxdb/speaker_writer.h"
 #include "kxdb/tree_writer.h"
 #include "kxdb/userdict_writer.h"
@@ -116,27 +117,36 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
 }
 
 int FixtureCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
-  std::string folder;
+  std::string folder, common;
   std::string language = "ire";
   for (size_t i = 0; i < operands.size(); ++i) {
     if (operands[i] == "--lang" && i + 1 < operands.size()) {
       language = operands[++i];
+    } else if (operands[i] == "--common" && i + 1 < operands.size()) {
+      common = operands[++i];
     } else if (operands[i].rfind("--", 0) == 0 || !folder.empty()) {
-      err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr]\n";
+      err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr] [--common LEXFOLDER]\n";
       return 2;
     } else {
       folder = operands[i];
     }
   }
   if (folder.empty()) {
-    err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr]\n";
+    err << "kxdb: usage: kxdb fixture FOLDER [--lang ire|ste|cfr] [--common LEXFOLDER]\n";
     return 2;
   }
   std::string error;
-  if (!WriteFixtureDatabase(folder, language, &error)) {
+  // --common: the tagger folder's files from a lexicon folder, the rest the fixture's.
+  std::vector<ContainerEntry> entries;
+  std::vector<std::string> taken;
+  if (!FixtureDatabaseEntries(language, &entries, &error) ||
+      (!common.empty() && !TakeCommonTaggerFiles(common, language, &entries, &taken, &error)) ||
+      !WriteFixtureDatabase(folder, language, &error, &entries) ||
+      (!common.empty() && !CopyLexiconNotice(common, folder, &error))) {
     err << "kxdb: " << error << "\n";
     return 1;
   }
+  if (!taken.empty()) out << "common data from " << common << ": " << taken.size() << " tagger files\n";
   out << "wrote " << folder << "/" << kDefaultContainerName << "\n";
   return 0;
 }

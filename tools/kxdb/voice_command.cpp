@@ -4,12 +4,13 @@
 
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_db.h"
+#include "kxdb/lexicon.h"
 #include "kxdb/voice_builder.h"
 
 namespace kxdb {
 namespace {
 
-constexpr const char* kUsage = "usage: kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE]";
+constexpr const char* kUsage = "usage: kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE] [--common LEXFOLDER]";
 
 int BadArguments(std::ostream& err, const std::string& why) {
   err << "kxdb: " << (why.empty() ? kUsage : why) << " (try 'kxdb help')\n";
@@ -20,7 +21,7 @@ int BadArguments(std::ostream& err, const std::string& why) {
 
 int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> operands;
-  std::string lang = "ire", mapFile;
+  std::string lang = "ire", mapFile, common;
   VoiceBuildOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -42,6 +43,8 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       if (!value("--lang", &lang)) return BadArguments(err, "--lang needs a value");
     } else if (a == "--map" || a.rfind("--map=", 0) == 0) {
       if (!value("--map", &mapFile)) return BadArguments(err, "--map needs a value");
+    } else if (a == "--common" || a.rfind("--common=", 0) == 0) {
+      if (!value("--common", &common)) return BadArguments(err, "--common needs a value");
     } else if (a.size() > 1 && a[0] == '-') {
       return BadArguments(err, "unknown option '" + a + "'");
     } else {
@@ -99,6 +102,13 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     entries.push_back(std::move(e));
   }
+  // --common: the tagger folder's files from a lexicon folder.
+  std::vector<std::string> taken;
+  if (!common.empty() && !TakeCommonTaggerFiles(common, lang, &entries, &taken, &error)) {
+    err << "kxdb: " << error << "\n";
+    return 1;
+  }
+  if (!taken.empty()) out << "common data from " << common << ": " << taken.size() << " tagger files\n";
 
   SpeakerWriteResult written;
   if (!WriteSpeakerDatabase(*profile, speaker, SpeakerWriteOptions{}, &written, &error)) {
@@ -110,6 +120,10 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                 written.minVoicedSnrDb);
   out << line;
   entries.insert(entries.end(), std::make_move_iterator(written.entries.begin()), std::make_move_iterator(written.entries.end()));
+  if (const std::string missing = DictionaryPhonesWithoutUnits(entries, lang, *profile, speaker, written.units);
+      !missing.empty()) {
+    out << "dictionary phones without a unit (words using them): " << missing << "\n";
+  }
 
   std::vector<ProsodyFitLine> report;
   if (!FitProsodyTrees(*profile, speaker, options, &entries, &report, &error)) {
@@ -128,7 +142,8 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "kxdb: the database needs " << entries.size() << " container entries; at most " << kMaxEntries << " fit\n";
     return 1;
   }
-  if (!WriteFixtureDatabase(folder, lang, &error, &entries)) {
+  if (!WriteFixtureDatabase(folder, lang, &error, &entries) ||
+      (!common.empty() && !CopyLexiconNotice(common, folder, &error))) {
     err << "kxdb: " << error << "\n";
     return 1;
   }
