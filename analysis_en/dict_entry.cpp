@@ -29,10 +29,11 @@ const uint8_t* ReadPronTail(const uint8_t* p, uint8_t* tag, int32_t* feature) {
 
 const uint8_t* ReadPron(DictEntry* e, const uint8_t* p) {
   if (e->pronCount >= kDictEntryPronCount) {
-    // No room: the whole field goes, its tag and number included, so that
-    // they are never taken for field codes.
+    // No room: only the phone codes go; the byte after them is read as the
+    // next field code, so a tag mark is a stray byte and a tag byte or
+    // number after it may open a field.
     while (IsPhoneCode(*p)) ++p;
-    return ReadPronTail(p, nullptr, nullptr);
+    return p;
   }
   const int32_t k = e->pronCount;
   uint8_t* out = e->prons[k];
@@ -102,14 +103,10 @@ int32_t DictEntry_Parse(DictEntry* entry, const uint8_t* value) {
       case 'D':
         for (++p; IsData(*p); ++p) entry->dByte = static_cast<uint8_t>(entry->dByte + *p);
         break;
-      case 'L':
-        // An analysis after other fields: skipped whole, since its numbers
-        // may look like field codes.
-        for (++p; IsData(*p); ++p) {
-        }
-        break;
       default:
-        // A field end between fields or a stray byte: skipped alone.
+        // A field end between fields, a stray byte, or the code of an
+        // analysis after other fields: skipped alone, and the byte after it
+        // is read as a code (an analysis's bytes may so open fields).
         ++p;
         break;
     }

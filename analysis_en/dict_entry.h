@@ -30,9 +30,10 @@ struct DictEntry {
 
 // Parses a NUL-terminated value. 1, or 0 for a missing or empty value; the
 // entry is cleared first either way. Longer pronunciations and mark strings
-// are cut to their buffers (and still terminated); an eighth and later P
-// field, and an L field after other fields, are skipped whole; nothing is
-// read past the value's NUL.
+// are cut to their buffers (and still terminated). Of an eighth and later P
+// field only the phone codes are skipped, and of an L field after other
+// fields only its code byte: the bytes after them are read as field codes.
+// Nothing is read past the value's NUL.
 int32_t DictEntry_Parse(DictEntry* entry, const uint8_t* value);
 // Reads the 'O' field at `field`: the origin code, then an optional number
 // stored when not 0. Answers the bytes used without the terminator (2 without

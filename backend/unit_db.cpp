@@ -1,5 +1,6 @@
 #include "backend/unit_db.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -949,6 +950,30 @@ void UnitHistory_Save(const UnitDatabase* db, const char* indexPath) {
   }
 }
 
+namespace {
+
+// Each unit's coded audio (codedSize bytes at its audio position) must lie
+// inside its ".dat" and its pitch marks (one byte each; the right half starts
+// on the last mark of the left) inside its ".upm": a cut or emptied file
+// opens like a whole one, and would be read past its end at synthesis time.
+int UnitFiles_CoverUnits(const UnitDatabase* db, int16_t* error) {
+  UnitRecordBuffer buffer{};
+  for (int32_t u = 0; u < db->unitTotal; ++u) {
+    UnitAudioRecord a{};
+    if (UnitRecord_Load(&a, u, &buffer, *db) != 1 || a.nameIndex >= db->nameCount) {
+      return Fail(error, kLoadErrorAudioFile);
+    }
+    const int64_t audioEnd = static_cast<int64_t>(a.audioPosition) + a.codedSize;
+    if (audioEnd > db->audioFiles[a.nameIndex]->size) return Fail(error, kLoadErrorAudioFile);
+    const int32_t marks = std::max<int32_t>(a.firstHalfMarks, std::max(a.firstHalfMarks - 1, 0) + a.secondHalfMarks);
+    const int64_t marksEnd = static_cast<int64_t>(a.pitchMarkPosition) + marks;
+    if (marksEnd > db->pitchMarkFiles[a.nameIndex]->size) return Fail(error, kLoadErrorPitchMarkFile);
+  }
+  return 1;
+}
+
+}  // namespace
+
 int load_main_db(UnitDatabase* db, const char* audioPath, const char* pitchMarkPath, int16_t* error) {
   UnitFiles_Close(db);
   const int32_t n = db->nameCount;
@@ -970,6 +995,10 @@ int load_main_db(UnitDatabase* db, const char* audioPath, const char* pitchMarkP
         return Fail(error, kind.code);
       }
     }
+  }
+  if (UnitFiles_CoverUnits(db, error) != 1) {
+    UnitFiles_Close(db);
+    return -1;
   }
   return 1;
 }

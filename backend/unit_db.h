@@ -207,7 +207,9 @@ int load_phone_idx(UnitDatabase* db, const char* speakerRoot, int16_t* error);
 int UnitHistory_Load(UnitDatabase* db, const char* indexPath);
 void UnitHistory_Save(const UnitDatabase* db, const char* indexPath);
 // Opens every unit-type name + ".dat" in the audio folder (error 9), then
-// every name + ".upm" in the pitch-mark folder (error 10).
+// every name + ".upm" in the pitch-mark folder (error 10); then every unit's
+// coded audio must lie inside its ".dat" (error 9) and its pitch marks inside
+// its ".upm" (error 10).
 int load_main_db(UnitDatabase* db, const char* audioPath, const char* pitchMarkPath, int16_t* error);
 void UnitFiles_Close(UnitDatabase* db);
 // Unload in the speaker unloader's order: both distance tables, the history

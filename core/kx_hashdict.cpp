@@ -184,6 +184,32 @@ void ClearResult(HashDictResult* result) {
 
 inline bool IsDataByte(uint8_t b) { return b != 0 && b != 0xFF; }
 
+// Every slot that the check file gives a key must have that key and its NUL
+// inside the records file: a cut or emptied records file opens like a whole
+// one and would only make words vanish at look-up time. Index and check are
+// read in blocks, once per load.
+bool RecordsCoverSlots(const HashDict* dict, uint32_t slots) {
+  constexpr uint32_t kBlock = 1024;
+  uint8_t offsets[4 * kBlock];
+  uint8_t checks[2 * kBlock];
+  const int64_t recordsSize = dict->records->size;
+  for (uint32_t first = 0; first < slots; first += kBlock) {
+    const uint32_t n = slots - first < kBlock ? slots - first : kBlock;
+    // Bytes, not words: Le_U32 puts them in order whatever the swap flag.
+    const auto count = static_cast<int32_t>(n);
+    if (DbFile_Read(dict->index, static_cast<int32_t>(4 * (first + 1)), SEEK_SET, offsets, 1, 4 * count) != 4 * count ||
+        DbFile_Read(dict->check, static_cast<int32_t>(2 * first), SEEK_SET, checks, 1, 2 * count) != 2 * count) {
+      return false;
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint8_t keyLength = checks[2 * i];
+      if (keyLength == 0) continue;
+      if (static_cast<int64_t>(Le_U32(offsets + 4 * i)) + keyLength + 1 > recordsSize) return false;
+    }
+  }
+  return true;
+}
+
 std::atomic<TaggerData*> g_active{nullptr};
 
 }  // namespace
@@ -344,6 +370,7 @@ int32_t HashDict_Open(HashDict* dict, const char* folder, const HashDictFileName
   dict->check = DbFile_Open(checkPath, "rb");
   if (dict->check == nullptr) return fail();
   if (static_cast<int64_t>(dict->check->size) < 2 * static_cast<int64_t>(slots)) return fail();
+  if (!RecordsCoverSlots(dict, slots)) return fail();
   Trace(traced, "test on[After hashcont]");
   return 1;
 }

@@ -14,8 +14,9 @@
 //   records     key NUL value NUL at each record offset.
 // Every count, size and offset is checked before it is used: a parameter
 // file whose counts, shift, mode or tables do not hold together, an index or
-// check file shorter than its slot count asks, or a record size above the
-// build's limit refuses the load.
+// check file shorter than its slot count asks, a records file that does not
+// hold the key of every slot the check file fills, or a record size above
+// the build's limit refuses the load.
 //
 // The loaded dictionaries and word list live in a TaggerData record (held by
 // the common block). The loader publishes it with TaggerData_SetActive; the

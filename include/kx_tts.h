@@ -802,10 +802,11 @@ KX_API int32_t KX_FN(KX_UNLOAD_UserConfig)(uint32_t index) KX_NOTHROW;
 /* Entry checks, for a host that writes a dictionary: each answers as the
  * loader judges that field of an entry. */
 /* KX_CheckUserDict_SourceNorm: checks a source.
- *   in source   the source text (not changed); its blanks at both ends do
- *               not count
+ *   in source   the source text (not changed); its leading blanks do not
+ *               count, its trailing blanks count until they are trimmed
  * Returns the trimmed length 1..49, KX_CHECK_EMPTY, KX_CHECK_MARKER or
- * KX_CHECK_TOO_LONG (50 bytes or more). */
+ * KX_CHECK_TOO_LONG (more than 50 bytes after the leading blanks, or 50
+ * bytes or more once trimmed). */
 KX_API int32_t KX_FN(KX_CheckUserDict_SourceNorm)(const char* source) KX_NOTHROW;
 /* KX_CheckUserDict_TargetNorm: checks the target of a type A entry: words of
  * letters, '-' between letters, words spelled inside '<' '>', or "[SKIP]";

@@ -468,21 +468,27 @@ int32_t UserDict_CheckSourceNorm(char* output, const char* source) {
   output[0] = '\0';
   if (source == nullptr) return -1;
   while (IsLineBlank(*source)) ++source;
-  // The limit applies to the trimmed source, so trailing blanks (which an
-  // unquoted CSV field keeps) do not count.
-  size_t n = std::strlen(source);
-  while (n > 0 && IsLineBlank(source[n - 1])) --n;
-  if (n == 0) return -1;
-  for (size_t i = 0; i < n; ++i) {
-    if (IsMarkerPair(source + i)) {
-      output[0] = '\0';
-      return -3;
-    }
-    if (i == static_cast<size_t>(kUserDictSourceBytes) - 1) {
+  if (*source == '\0') return -1;
+  // The limit holds for the bytes the buffer takes, trailing blanks
+  // included: they are copied first and trimmed after, so a source padded
+  // past the buffer is refused even when its words would fit.
+  size_t n = 0;
+  for (; source[n] != '\0'; ++n) {
+    if (n == static_cast<size_t>(kUserDictSourceBytes)) {  // a 51st byte
       output[0] = '\0';
       return -5;
     }
-    output[i] = source[i];
+    if (IsMarkerPair(source + n)) {
+      output[0] = '\0';
+      return -3;
+    }
+    output[n] = source[n];
+  }
+  while (n > 0 && IsLineBlank(output[n - 1])) --n;
+  // 50 bytes left have no room for the NUL.
+  if (n == static_cast<size_t>(kUserDictSourceBytes)) {
+    output[0] = '\0';
+    return -5;
   }
   output[n] = '\0';
   return static_cast<int32_t>(n);

@@ -30,7 +30,8 @@
 #include "lang_build.h"
 
 // ---- Limits ------------------------------------------------------------------
-// A trimmed source has at most 49 bytes; its buffer holds them with the NUL.
+// A source has at most 49 bytes once trimmed, and at most 50 (its trailing
+// blanks counted) before; its buffer holds the 50.
 inline constexpr int32_t kUserDictSourceBytes = 50;
 // The work buffer the source check export keeps of its own.
 inline constexpr int32_t kUserDictSourceWorkBytes = 52;
@@ -138,9 +139,11 @@ void UserDict_Free(UserDict* dict);
 int32_t UserDict_BuildIndex(UserDictIndex* index, int32_t n, char mode);
 
 // ---- Entry checks (also answered to the host) -----------------------------------
-// output: kUserDictSourceBytes at least. The trimmed length 1-49 with the
-// trimmed source in output; -1 empty; -3 marker pair; -5 50 bytes or more
-// (output then holds the empty text).
+// output: kUserDictSourceBytes at least. Leading blanks are skipped, then
+// at most 50 bytes are copied and the trailing blanks trimmed off the copy:
+// the trimmed length 1-49 with the trimmed source in output; -1 empty; -3
+// marker pair; -5 more than 50 bytes after the leading blanks, or 50 bytes
+// after trimming (output then holds the empty text).
 int32_t UserDict_CheckSourceNorm(char* output, const char* source);
 // 1; -1 null or empty after trimming; -3 marker pair; -5 500 bytes or more
 // after trimming. The target is not changed.

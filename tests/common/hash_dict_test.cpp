@@ -326,7 +326,9 @@ TEST_F(HashDictTest, BrokenSetsAreRefused) {
 }
 
 // Sets whose records do not match their index are read within their files:
-// absent words, or values cut at the end of what was read.
+// absent words, or values cut at the end of what was read. Records that do
+// not hold the key of every slot the check file fills refuse the open; the
+// look-ups are then run on them behind the open of the intact set.
 TEST_F(HashDictTest, DamagedRecordsAreReadWithinBounds) {
   const std::vector<kxdb::DictRecord> all = FixtureRecords();
   const kxdb::DictSetFiles good = Build(all, kxdb::HashForm::kLookup2Tab32);
@@ -336,20 +338,21 @@ TEST_F(HashDictTest, DamagedRecordsAreReadWithinBounds) {
     const char* name;
     std::function<void(kxdb::DictSetFiles&)> breakIt;
     bool allAbsent;
+    bool opens = true;
   };
   const Case cases[] = {
       {"offsets past the records",
        [](auto& f) {
          for (size_t at = 4; at + 4 <= f.index.size(); at += 4) PutU32(&f.index, at, 0xFFFFFFF0u);
        },
-       true},
+       true, false},
       {"offsets at the last byte",
        [](auto& f) {
          for (size_t at = 4; at + 4 <= f.index.size(); at += 4) {
            PutU32(&f.index, at, static_cast<uint32_t>(f.records.size() - 1));
          }
        },
-       true},
+       true, false},
       {"records without NULs", [](auto& f) { std::fill(f.records.begin(), f.records.end(), 'x'); }, true},
       {"every slot beyond the slot count",
        [](auto& f) {
@@ -357,7 +360,7 @@ TEST_F(HashDictTest, DamagedRecordsAreReadWithinBounds) {
          for (size_t i = 0; i < tabSize; ++i) PutU32(&f.params, 29 + 4 * i, 0x7FFFFFFF);
        },
        true},
-      {"records cut in half", [](auto& f) { f.records.resize(f.records.size() / 2); }, false},
+      {"records cut in half", [](auto& f) { f.records.resize(f.records.size() / 2); }, false, false},
       {"one record's key changed",
        [&](auto& f) {
          const std::string needle = changed + std::string(1, '\0');
@@ -373,7 +376,23 @@ TEST_F(HashDictTest, DamagedRecordsAreReadWithinBounds) {
     c.breakIt(f);
     PackSet(f);
     HashDict dict;
-    ASSERT_EQ(Open(&dict), 1);
+    ASSERT_EQ(Open(&dict), c.opens ? 1 : -1);
+    if (!c.opens) {
+      std::vector<kxdb::ContainerEntry> entries = {{kTaggerFolder + names_.params, good.params},
+                                                   {kTaggerFolder + names_.records, good.records},
+                                                   {kTaggerFolder + names_.index, good.index},
+                                                   {kTaggerFolder + names_.check, good.check},
+                                                   {kTaggerFolder + "damaged_records", f.records},
+                                                   {kTaggerFolder + "damaged_index", f.index}};
+      Pack(entries);
+      ASSERT_EQ(Open(&dict), 1);
+      DbFile_Close(dict.records);
+      DbFile_Close(dict.index);
+      dict.records = DbFile_Open((Folder() + "/damaged_records").c_str(), "rb");
+      dict.index = DbFile_Open((Folder() + "/damaged_index").c_str(), "rb");
+      ASSERT_NE(dict.records, nullptr);
+      ASSERT_NE(dict.index, nullptr);
+    }
     HashDictResult result;
     for (const auto& r : all) {
       int32_t found = HashDict_Find(&dict, r.key.c_str(), &result);

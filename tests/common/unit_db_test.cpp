@@ -251,9 +251,22 @@ Files Serialise(const TSpeaker& s) {
   for (const TSub& sub : s.subs) {
     f[kRoot + "mc_idx_tbl/" + sub.name + ".idx"] = IndexFile(sub);
     if (!s.unitFiles) continue;
-    for (const std::string& n : sub.names) {
-      f[kRoot + "dat/" + n + ".dat"] = Text("coded " + n);
-      f[kRoot + "dat/" + n + ".upm"] = Text("marks " + n);
+    for (size_t k = 0; k < sub.names.size(); ++k) {
+      // Each file reaches just as far as its units' audio and pitch marks
+      // (the right half starts on the left half's last mark).
+      int64_t audio = 0, marks = 0;
+      for (const TUnit& u : sub.units) {
+        if (u.nameIndex != k) continue;
+        audio = std::max<int64_t>(audio, int64_t{u.audioPos} + u.coded);
+        const int32_t first = u.firstMarks;
+        marks = std::max<int64_t>(marks, int64_t{u.pmPos} + std::max(first, std::max(first - 1, 0) + u.duration));
+      }
+      const std::string& n = sub.names[k];
+      Bytes dat = Text("coded " + n), upm = Text("marks " + n);
+      dat.resize(std::max<size_t>(dat.size(), static_cast<size_t>(audio)), 0);
+      upm.resize(std::max<size_t>(upm.size(), static_cast<size_t>(marks)), 0);
+      f[kRoot + "dat/" + n + ".dat"] = dat;
+      f[kRoot + "dat/" + n + ".upm"] = upm;
     }
   }
   return f;
@@ -657,6 +670,11 @@ std::vector<Variant> Variants() {
       // Unit files
       {"missing .dat", none, [](Files& f) { f.erase(kRoot + "dat/beta_c.dat"); }, 9},
       {"missing .upm", none, [](Files& f) { f.erase(kRoot + "dat/alpha_a.upm"); }, 10},
+      {".dat one byte short of its last unit's audio", none,
+       [](Files& f) { f[kRoot + "dat/alpha_a.dat"].pop_back(); }, 9},
+      {"emptied .dat", none, [](Files& f) { f[kRoot + "dat/beta_d.dat"].clear(); }, 9},
+      {".upm one byte short of its last unit's marks", none, [](Files& f) { f[kRoot + "dat/beta_b.upm"].pop_back(); },
+       10},
   };
 }
 

@@ -207,8 +207,9 @@ TEST(DictEntryParse, ValuesAreReadWithinTheirBytes) {
   longMarks.insert(longMarks.end(), {0xFF, 'D', 3, 0});
   Bytes eightProns;
   for (int i = 1; i <= 8; ++i) eightProns.insert(eightProns.end(), {'P', static_cast<uint8_t>(i), 0xFF});
-  // The eighth carries a tag and the feature 77, the byte of 'M'.
-  eightProns.insert(eightProns.end() - 1, {254, 6, 77});
+  // The eighth carries the tag byte of 'S' and the feature 'A'; with no room
+  // for it, only its phones are skipped and the rest reads as an S field.
+  eightProns.insert(eightProns.end() - 1, {254, 'S', 'A'});
   eightProns.push_back(0);
 
   struct Case {
@@ -230,9 +231,13 @@ TEST(DictEntryParse, ValuesAreReadWithinTheirBytes) {
       {"analyses skipped", {'L', 0x86, 6, 0x32, 5, 0xFF, 'L', 0x8B, 6, 0xFF, 'P', 4, 0}, 1, 1, {4}, 0, 0, 0, "", 0},
       {"pronunciation cut to 99 codes", longPron, 1, 1, {}, 0, 0, 'A', "", 0},
       {"marks cut to 29 bytes", longMarks, 1, 0, {}, 0, 0, 0, std::string(29, '0'), 3},
-      {"eight pronunciations keep seven", eightProns, 1, 7, {1}, 0, 0, 0, "", 0},
+      {"eight pronunciations keep seven", eightProns, 1, 7, {1}, 0, 0, 'A', "", 0},
       {"two D fields add up", {'D', 200, 0xFF, 'D', 100, 0}, 1, 0, {}, 0, 0, 0, "", 44},
-      {"late analysis skipped whole", {'P', 5, 0xFF, 'L', 0x86, 'M', 'D', 9, 0xFF, 0}, 1, 1, {5}, 0, 0, 0, "", 0},
+      // An analysis after other fields loses only its code byte; its tag
+      // byte is a stray byte and what follows opens fields.
+      {"late analysis opens an M field", {'P', 5, 0xFF, 'L', 0x86, 'M', 'D', 9, 0xFF, 0}, 1, 1, {5}, 0, 0, 0, "D\x09",
+       0},
+      {"late analysis opens a D field", {'P', 5, 0xFF, 'L', 0x86, 'D', 7, 0xFF, 0}, 1, 1, {5}, 0, 0, 0, "", 7},
       {"field ends at its code byte", {'P', 0}, 1, 1, {}, 0, 0, 0, "", 0},
       {"tag mark at the end", {'P', 1, 2, 254, 0}, 1, 1, {1, 2}, 0, 0, 0, "", 0},
       {"number cut by the end", {'P', 1, 254, 6, 0x81, 0}, 1, 1, {1}, 6, 128, 0, "", 0},
@@ -267,10 +272,11 @@ TEST(DictEntryParse, ValuesAreReadWithinTheirBytes) {
   ASSERT_EQ(DictEntry_Parse(&e, longPron.data()), 1);
   EXPECT_EQ(std::memcmp(e.prons[0], longPron.data() + 1, kMaxPhonesPerWord), 0);
   EXPECT_EQ(e.prons[0][kMaxPhonesPerWord], 0);
-  // The eighth pronunciation's feature byte is not read as an M field.
+  // The seventh pronunciation is the last kept, whole with its codes.
   ASSERT_EQ(DictEntry_Parse(&e, eightProns.data()), 1);
   EXPECT_EQ(e.prons[6][0], 7);
-  EXPECT_EQ(e.marks[0], '\0');
+  EXPECT_EQ(e.prons[6][1], 0);
+  EXPECT_EQ(e.pronTags[6], 0);
   EXPECT_EQ(DictEntry_Parse(&e, nullptr), 0);
   EXPECT_EQ(DictEntry_Parse(nullptr, longPron.data()), 0);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kx_tts.h"
 #include "kxdb/userdict_writer.h"
 #include "lang_build.h"
 #include "markup/user_dict.h"
@@ -250,28 +251,55 @@ TEST(UserDictChecks, Source) {
     int32_t result;
     std::string out;
   };
+  const std::string a49(49, 'a');
+  // The limit holds for the bytes the 50-byte buffer takes: leading blanks
+  // are skipped before it, trailing blanks fill it before they are trimmed.
   const std::vector<Case> cases = {
       {"  word  ", 4, "word"},
       {"new york", 8, "new york"},
       {"", -1, ""},
       {" \t\r\n ", -1, ""},
-      {std::string(49, 'a'), 49, std::string(49, 'a')},
-      {"\t" + std::string(49, 'a') + "  ", 49, std::string(49, 'a')},
+      {a49, 49, a49},
       {std::string(50, 'a'), -5, ""},
       {std::string(80, 'a'), -5, ""},
+      {std::string(100, ' ') + "\t\n" + a49, 49, a49},
+      {a49 + " ", 49, a49},                                  // 50 bytes copied, nothing after them
+      {a49 + "  ", -5, ""},                                  // a 51st byte to come
+      {"\t" + a49 + "  ", -5, ""},
+      {std::string(48, 'a') + " \t", 48, std::string(48, 'a')},
+      {std::string(48, 'a') + " \t\r", -5, ""},
+      {"a" + std::string(49, ' '), 1, "a"},
+      {"a" + std::string(50, ' '), -5, ""},
+      {std::string(49, 'a') + "\x9D\x8F", -3, ""},            // a pair starting inside the buffer
+      {std::string(50, 'a') + "\x9D\x8F", -5, ""},            // one past it is never read
       {"a\x9D\x8F" "b", -3, ""},
       {"a\x9D\x8D", -3, ""},
       {"\x8F\x9D", -3, ""},
       {"a\x8D\x8F", 3, "a\x8D\x8F"},  // the span start is not a marker pair
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.source);
+    SCOPED_TRACE(std::to_string(c.source.size()) + " bytes: " + c.source.substr(0, 12));
     char out[kUserDictSourceBytes];
+    std::memset(out, 'x', sizeof out);
     EXPECT_EQ(UserDict_CheckSourceNorm(out, c.source.c_str()), c.result);
-    EXPECT_EQ(std::string(out), c.out);
+    EXPECT_EQ(std::string(out, strnlen(out, sizeof out)), c.out);
+    EXPECT_EQ(KX_FN(KX_CheckUserDict_SourceNorm)(c.source.c_str()), c.result);
+    // The loader keeps the entry exactly when the check passes, under the
+    // trimmed source (a quoted field keeps its blanks; line ends end lines).
+    if (c.source.find_first_of("\r\n") != std::string::npos) continue;
+    DictPtr d = FromText("\"" + c.source + "\",\"N UU1\",\"P\"\n");
+    if (c.result > 0) {
+      ASSERT_NE(d, nullptr);
+      ASSERT_EQ(d->caseCount, 1);
+      EXPECT_EQ(std::string(d->entries[0].source), c.out);
+      EXPECT_EQ(d->entries[0].sourceLength, c.result);
+    } else {
+      EXPECT_EQ(d, nullptr);
+    }
   }
   char out[kUserDictSourceBytes];
   EXPECT_EQ(UserDict_CheckSourceNorm(out, nullptr), -1);
+  EXPECT_EQ(KX_FN(KX_CheckUserDict_SourceNorm)(nullptr), -1);
 }
 
 TEST(UserDictChecks, Substitution) {
