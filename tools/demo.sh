@@ -2,8 +2,9 @@
 # Builds the three libraries and the database tool, writes a fixture
 # database for each build, and lets each library load it and list its
 # version and exports. Then builds the demo voice "sorrel" (once; it
-# renders its corpus with festival, which it installs when missing) and
-# speaks a sentence of text with it into demo.wav.
+# renders its corpus with festival and builds its dictionary from
+# festlex-cmu and festlex-poslex, installing them when missing), prints the
+# transcription of two sentences of text and speaks them into demo.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -14,11 +15,14 @@ for lang in ire ste cfr; do
   "$build/tools/kxinfo" --load "$build/db-$lang" "$build/libkx_$lang.so"
 done
 voice="$build/voice-sorrel"
-if [ ! -e "$voice/tts_single_db.kxdb2" ]; then
+# A voice built before it carried the full dictionary is built again.
+if [ ! -e "$voice/tts_single_db.kxdb2" ] || [ ! -e "$voice/LEXICON-NOTICE.txt" ]; then
   KXDB="$build/tools/kxdb" bash "$here/bench/demo_voice/build_demo_voice.sh" "$voice" > "$build/voice-build.log" 2>&1 \
     || { tail -20 "$build/voice-build.log"; exit 1; }
 fi
 "$build/tools/kxinfo" --load "$voice" "$build/libkx_ire.so" | grep -E 'load|speaker'
-"$build/tools/kxsay" "$voice" "$build/demo.wav" "Hello, this is a test." > /dev/null
+text="Hello, this is a test. The colonel thought the yacht looked beautiful in the morning light."
+"$build/tools/kxsay" --transcribe "$voice" "$text"
+"$build/tools/kxsay" "$voice" "$build/demo.wav" "$text" > /dev/null
 bytes="$(stat -c %s "$build/demo.wav")"
 awk -v b="$bytes" -v f="$build/demo.wav" 'BEGIN { printf "%s: %.2f s of speech\n", f, (b - 44) / 44100 }'
