@@ -112,6 +112,9 @@ struct MultiwordRowT {
 };
 // Scottish accent folding, by byte value less 0x80.
 extern const char* const AccentFoldTable[];
+// What a year read in pairs says for a zero tens digit (1905), in
+// lang/<code>/number_words_<code>.cpp.
+extern const char* const YearPairZeroWord;
 
 // ---- Tables of the French build --------------------------------------------
 // Each indexed by code byte, kPhoneCodeTableSize entries.

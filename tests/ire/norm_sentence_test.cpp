@@ -457,8 +457,7 @@ TEST(NormScore, ThePairIsAScoreOnlyAmongScoreWords) {
   }
 }
 
-// Whether this build splits "3-2" into two groups (not before the number
-// speller is built).
+// Whether this build splits "3-2" into two groups.
 bool SplitsScores() {
   char groups[3][kWordLineBytes];
   char separator = '\0';
@@ -471,7 +470,7 @@ bool SplitsScores() {
 }
 
 TEST(NormScore, ReadsAPairInAScoreContextAsCardinalsJoinedByTo) {
-  if (!SplitsScores()) GTEST_SKIP() << "this build has no number speller yet";
+  ASSERT_TRUE(SplitsScores());
   struct Row {
     const char* name;
     std::string text;

@@ -241,7 +241,7 @@ TEST(WordRule, ALetterGluedToANumberIsSpelledAndTheNumberRead) {
   };
   const std::vector<Case> cases = {
       {"A4", {23, 2}, {2, 0}, {0, 1}, {1, 2}, 2},
-      {"v1.2.3", {23, 2}, {2, 0}, {0, 1}, {1, 6}, 6},  // a dotted number
+      {"v1.2.3", {23, 2, 2, 2, 2, 2}, {2, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1}, {1, 6, 6, 6, 6, 6}, 6},  // one dot two dot three
       {"A-4", {23, 2}, {0, 0}, {0, 1}, {1, 3}, 3},     // a hyphen: no join mark
       {"MP3", {10, 2}, {2, 0}, {0, 2}, {2, 3}, 3},
       {"MP-3", {10, 2}, {0, 0}, {0, 2}, {2, 4}, 4},
@@ -322,7 +322,7 @@ TEST(WordRule, ASuperscriptPowerAfterTheWordIsReadAfterIt) {
       {"km\xB3 x", 3, {"km", "cubed"}},
       {"m\x8F\x9D\x94", 4, {"m"}},  // an internal superscript is taken silently
       {"well-kn\xB2", 8, {"well", "kn", "squared"}},
-      {"A\xB2" "4", 3, {"A", "squared", "4"}},  // a power keeps the letter and its number apart
+      {"A\xB2" "4", 3, {"A", "squared", "four"}},  // a power keeps the letter and its number apart
   };
   for (const Case& c : cases) {
     NormFixture f;

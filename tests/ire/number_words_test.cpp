@@ -18,12 +18,16 @@ std::string Shown(const char* line) {
 }
 
 TEST(NumberWords, TablesHoldTheirRowsInOrder) {
+  // The tens and hundreds words are held once, in TensWordList.
+  ASSERT_EQ(kNumberWordCount, 20);
   EXPECT_STREQ(NumberWordList[0], "zero");
   EXPECT_STREQ(NumberWordList[19], "nineteen");
-  EXPECT_STREQ(NumberWordList[20], "twenty");
-  EXPECT_STREQ(NumberWordList[36], "nine hundred");
-  for (int32_t i = 0; i < kTensWordCount; ++i) EXPECT_STREQ(NumberWordList[20 + i], TensWordList[i]);
+  EXPECT_STREQ(TensWordList[0], "twenty");
+  EXPECT_STREQ(TensWordList[7], "ninety");
   EXPECT_STREQ(TensWordList[8], "one hundred");
+  EXPECT_STREQ(TensWordList[16], "nine hundred");
+  EXPECT_STREQ(OrdinalWordList[12], "twelfth");
+  EXPECT_STREQ(OrdinalTensWordList[16], "nine hundredth");
 }
 
 TEST(NumberWords, GroupReadsHundredsTensAndUnits) {
