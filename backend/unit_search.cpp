@@ -240,10 +240,12 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
   }
 
   // 6. Exact-class marks; pull marked candidates up behind the taken ones
-  // until 10 are marked (and the rest of the 10th's tier).
+  // until 10 are marked (and the rest of the 10th's tier). The exact-key
+  // classes lead the class list's storage; when the narrowing kept fewer
+  // classes than there are exact-key ones, the rest follow past its count.
   int32_t exactCount = candidates.exactClassCount;
   if (exactCount < 0) exactCount = 0;
-  if (exactCount > classCount) exactCount = classCount;
+  if (exactCount > kMaxExactClasses) exactCount = kMaxExactClasses;
   int64_t exactUnits = 0;
   for (int32_t i = 0; i < exactCount; ++i) {
     work->exactClasses[i] = candidates.classes[i];

@@ -58,12 +58,16 @@ int32_t RememberedCount(const UnitSelectChannel* channel) {
 }
 
 // Moves each remembered class found in the class list under construction to
-// the position of its rank among the remembered classes.
+// the position of its rank among the remembered classes. The whole list is
+// searched: a remembered class may sit before its rank's position when an
+// earlier remembered class is not in the list (it then moves back to its
+// rank). A rank at or past the list's end has no position in the list, and
+// a swap there would drop the class from it, so such a class stays.
 void PromoteRemembered(UnitSelectChannel* channel) {
   const int32_t remembered = RememberedCount(channel);
   const int32_t count = channel->classCount < kMaxClassWork ? channel->classCount : kMaxClassWork;
   for (int32_t i = 0; i < remembered && i < count; ++i) {
-    for (int32_t p = i; p < count; ++p) {
+    for (int32_t p = 0; p < count; ++p) {
       if (channel->classList[p] == channel->rememberedClasses[i]) {
         const int32_t moved = channel->classList[p];
         channel->classList[p] = channel->classList[i];
@@ -166,16 +170,19 @@ int32_t SyllableOf(const SentenceRecord* sentence, const SentenceWord& word, int
 }
 
 // The target's class list: the exact-key classes, then the kept classes that
-// are not among them.
+// are not among them, at most `limit` in all. Every exact-key class is
+// written to the list's storage and counted as one, also those past the
+// limit: the search reads the target's exact-key classes from there.
 int16_t MergeClassList(TargetCandidates* out, const int32_t* exact, int32_t exactCount, const int32_t* kept,
                        int32_t keptCount, int32_t limit) {
-  int32_t n = 0;
-  for (int32_t i = 0; i < exactCount && n < limit; ++i) out->classes[n++] = exact[i];
+  if (exactCount > kMaxExactClasses) exactCount = kMaxExactClasses;
+  for (int32_t i = 0; i < exactCount; ++i) out->classes[i] = exact[i];
+  int32_t n = exactCount < limit ? exactCount : limit;
   for (int32_t i = 0; i < keptCount && n < limit; ++i) {
     if (!Contains(exact, exactCount, kept[i])) out->classes[n++] = kept[i];
   }
   out->classCount = static_cast<int16_t>(n);
-  out->exactClassCount = static_cast<int16_t>(exactCount < n ? exactCount : n);
+  out->exactClassCount = static_cast<int16_t>(exactCount);
   out->unitCount = 0;
   return out->classCount;
 }

@@ -49,7 +49,8 @@ static_assert(sizeof(UnitTarget) == 6, "targets are 6-byte records");
 // Candidate classes and units of one target, in step with the targets.
 struct TargetCandidates {
   int16_t classCount;
-  int16_t exactClassCount;  // the first ones of classes came from the exact-key classes
+  int16_t exactClassCount;  // the target's exact-key classes: the first ones of classes (also past
+                            // classCount when the narrowing kept fewer classes than there are of them)
   int32_t classes[kMaxTargetClasses];
   int32_t units[kTargetCandidateUnits];  // filled by the candidate stage
   int32_t unitCount;

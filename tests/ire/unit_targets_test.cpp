@@ -97,11 +97,17 @@ struct MemoryClasses {
   std::vector<int32_t> sides[2];
   UnitSelectSpeaker speaker{};
 
-  // Classes in the given order; the keys must ascend.
-  explicit MemoryClasses(const std::vector<std::pair<UnitClassKey, int32_t>>& classes) {
+  // Classes in the given order; the keys must ascend (strictly, unless
+  // classes may share a key).
+  explicit MemoryClasses(const std::vector<std::pair<UnitClassKey, int32_t>>& classes, bool sharedKeys = false) {
     for (const auto& [key, size] : classes) {
       if (!keys.empty()) {
-        EXPECT_LT(UnitKey_CompareBytes(keys.back().bytes, key.bytes, kUnitClassKeyBytes), 0);
+        const int order = UnitKey_CompareBytes(keys.back().bytes, key.bytes, kUnitClassKeyBytes);
+        if (sharedKeys) {
+          EXPECT_LE(order, 0);
+        } else {
+          EXPECT_LT(order, 0);
+        }
       }
       keys.push_back(key);
       sizes.push_back(static_cast<UnitClassSize>(size));
@@ -230,6 +236,48 @@ TEST(UnitClassRanking, WorkedLimitsAndTheOrderOfCosts) {
             1);
   EXPECT_EQ(out[0], dearest);
   EXPECT_EQ(phrase.channel->classList[0], dearest);
+}
+
+TEST(UnitClassRanking, RememberedClassesTakeTheirRanksWhereverTheyAreListed) {
+  // Five classes of a few units each: few enough that the ranking hands the
+  // list on in its own order, after the remembered classes are moved.
+  const UnitRecord r = Record(Code("T"), Code("AA1"), Code("M"), Mark(false, 2, false, 1));
+  std::vector<std::pair<UnitClassKey, int32_t>> input;
+  for (int b = 0; b < 5; ++b) {
+    UnitClassKey k = KeyOf(r);
+    k.bytes[1] = static_cast<uint8_t>(k.bytes[1] + 1 + b);
+    input.push_back({k, 3});
+  }
+  std::vector<int32_t> n;
+  MemoryClasses mem(MemoryClasses::Sorted(input, &n));
+  const int32_t A = n[0], B = n[1], C = n[2], X = n[3], Y = n[4];
+  struct Case {
+    const char* what;
+    std::vector<int32_t> list, remembered, promoted;
+  } cases[] = {
+      {"one remembered class moves to the front", {X, Y, C}, {C}, {C, Y, X}},
+      {"in remembered order", {X, B, Y, A}, {A, B}, {A, B, Y, X}},
+      // Rank 2 is taken by C although it was listed before that position:
+      // the earlier remembered classes are missing from the list.
+      {"listed before its rank", {X, C, Y}, {A, B, C}, {X, Y, C}},
+      {"listed first, rank 1", {C, X}, {A, C}, {X, C}},
+      {"a rank past the list's end leaves it", {C}, {A, B, C}, {C}},
+      {"none listed", {X, Y}, {A, B}, {X, Y}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Phrase phrase({r});
+    UnitSelectChannel& ch = *phrase.channel;
+    std::copy(c.list.begin(), c.list.end(), ch.classList);
+    ch.classCount = static_cast<int16_t>(c.list.size());
+    std::copy(c.remembered.begin(), c.remembered.end(), ch.rememberedClasses);
+    ch.rememberedCount = static_cast<int16_t>(c.remembered.size());
+    int32_t out[30] = {};
+    const int32_t kept = UnitSelect_RankClasses(kClassesPerTarget, kMaxRankUnits, out, r, kUnitHalfLeft, ch.classList,
+                                                ch.classCount, &ch, &mem.speaker);
+    EXPECT_EQ(phrase.ClassList(), c.promoted);
+    EXPECT_EQ(std::vector<int32_t>(out, out + kept), c.promoted);
+  }
 }
 
 TEST(UnitClassRanking, UnitLimitKeepsTheClassThatCrossesIt) {
@@ -407,6 +455,29 @@ TEST(UnitHalfClasses, ClassListStopsAtItsLimits) {
     EXPECT_EQ(phrase.channel->classCount, l.listed + l.added);
     EXPECT_LE(phrase.channel->classCount, kMaxClassWork);
   }
+}
+
+TEST(UnitWholeTarget, MoreExactKeyClassesThanKeptAreAllCounted) {
+  // Three classes share the record's key: the record's own look-up finds all
+  // three, its exact-key classes. Their 180,000 units pass the narrowing's
+  // limit after the second, so two are kept; the target lists those two and
+  // counts three exact-key classes, the third following in the storage.
+  const UnitRecord r = Record(Code("T"), Code("S"), Code("M"), Mark(false, 0, false, 0));
+  const UnitClassKey key = KeyOf(r);
+  MemoryClasses mem({{key, 60000}, {key, 60000}, {key, 60000}}, true);
+  Phrase phrase({r});
+  ASSERT_EQ(UnitSelect_BuildTargets(phrase.channel.get(), &mem.speaker), 1);
+  const TargetCandidates& t = phrase.channel->candidates[0];
+  EXPECT_EQ(phrase.channel->targets[0].halfMode, kUnitHalfWhole);
+  ASSERT_EQ(t.classCount, 2);
+  EXPECT_EQ(t.exactClassCount, 3);
+  EXPECT_EQ(std::vector<int32_t>(t.classes, t.classes + 3), (std::vector<int32_t>{0, 1, 2}));
+
+  // With room for all three, the count is the same and all are listed.
+  MemoryClasses small({{key, 6}, {key, 6}, {key, 6}}, true);
+  ASSERT_EQ(UnitSelect_BuildTargets(phrase.channel.get(), &small.speaker), 1);
+  EXPECT_EQ(phrase.TargetClasses(0), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(t.exactClassCount, 3);
 }
 
 // ---- Whole and half targets on a written speaker ---------------------------------------------------

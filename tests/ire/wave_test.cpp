@@ -99,12 +99,85 @@ UnitAudioRecord KnownUnit(int32_t position, int32_t markPosition, int32_t period
   return u;
 }
 
-// Pitch-mark file of the known units: 30 periods of 160, then 10 of 40.
+// Pitch-mark file of the known units: 30 periods of 160, then 10 of 40;
+// then the short units of the exact fixtures: 4 periods of 8; periods 4, 4,
+// 4, 16, 16, 16; and the join units: 8 periods of 8, 3 of 4, 3 of 12, 6 of 12.
 constexpr int32_t kKnownLongMarks = 0, kKnownShortMarks = 30;
+constexpr int32_t kKnownEights = 40, kKnownMixed = 44;
+constexpr int32_t kJoinOwnMarks = 50, kJoinLeftMarks = 58, kJoinRight3Marks = 61, kJoinRight6Marks = 64;
 std::vector<uint8_t> KnownMarks() {
   std::vector<uint8_t> b(40, 160 / 4);
   std::fill(b.begin() + 30, b.end(), 40 / 4);
+  for (uint8_t m : {2, 2, 2, 2, 1, 1, 1, 4, 4, 4}) b.push_back(m);  // 40, 44
+  for (uint8_t m : {2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3}) b.push_back(m);  // 50, 58, 61, 64
   return b;
+}
+// A whole unit of the given periods, whose halves share one period of
+// `overlap` samples: only its length, mark count and first and last
+// periods matter to the renderer.
+UnitAudioRecord MixedUnit(int32_t position, int32_t markPosition, const std::vector<int32_t>& periods,
+                          int32_t overlap) {
+  UnitAudioRecord u{};
+  const int32_t total = std::accumulate(periods.begin(), periods.end(), 0);
+  const int32_t k1 = static_cast<int32_t>(periods.size()) / 2 + 1;
+  u.audioPosition = position;
+  u.pitchMarkPosition = markPosition;
+  u.startLength = static_cast<uint8_t>(periods.front() / 4);
+  u.middleLength = static_cast<uint8_t>(overlap / 4);
+  u.endLength = static_cast<uint8_t>(periods.back() / 4);
+  u.firstHalfSamples = static_cast<int16_t>(total / 2 + overlap);
+  u.secondHalfSamples = static_cast<int16_t>(total - total / 2);
+  u.firstHalfMarks = static_cast<uint8_t>(k1);
+  u.secondHalfMarks = static_cast<uint8_t>(static_cast<int32_t>(periods.size()) - k1 + 1);
+  return u;
+}
+
+// The join fixtures' database: stored audio records of small known units
+// and their kind bytes. P 0 runs on; its successor 1 is a left neighbour of
+// 3 periods of 4. X 3 (8 periods of 8) runs on, 2 before it does not. The
+// right neighbour 5 (3 periods of 12) runs on into N 6. X 7 (the same audio
+// as 3) does not run on; its right neighbour 9 (6 periods of 12) runs on
+// into N 10. 11 is the last unit.
+constexpr int32_t kJoinOwnAudio = 1000, kJoinLeftAudio = 1100, kJoinRight3Audio = 1200, kJoinRight6Audio = 1300;
+constexpr int32_t kJoinUnits = 12;
+constexpr int32_t kJoinRecordBytes = 19;
+UnitAudioRecord JoinUnit(int32_t unit) {
+  switch (unit) {
+    case 1: return KnownUnit(kJoinLeftAudio, kJoinLeftMarks, 4, 3);
+    case 5: return KnownUnit(kJoinRight3Audio, kJoinRight3Marks, 12, 3);
+    case 9: return KnownUnit(kJoinRight6Audio, kJoinRight6Marks, 12, 6);
+    default: return KnownUnit(kJoinOwnAudio, kJoinOwnMarks, 8, 8);
+  }
+}
+bool JoinUnitRunsOn(int32_t unit) { return unit == 0 || unit == 3 || unit == 5 || unit == 9; }
+std::vector<uint8_t> JoinRecords() {
+  std::vector<uint8_t> b;
+  auto put = [&b](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  for (int32_t u = 0; u < kJoinUnits; ++u) {
+    const UnitAudioRecord a = JoinUnit(u);
+    put(static_cast<uint32_t>(a.audioPosition), 4);
+    put(static_cast<uint16_t>(a.firstHalfSamples), 2);
+    put(static_cast<uint16_t>(a.secondHalfSamples), 2);
+    put(0, 2);  // coded size: the known PCM stands in for the decoder
+    put(static_cast<uint32_t>(a.pitchMarkPosition), 4);
+    for (uint8_t v : {a.firstHalfMarks, a.secondHalfMarks, a.startLength, a.middleLength, a.endLength}) put(v, 1);
+  }
+  return b;
+}
+// The join fixtures' samples: affine ramps, so that where each sample of a
+// joined unit comes from can be worked out by hand.
+std::vector<int16_t> JoinPcm() {
+  std::vector<int16_t> pcm(1400, 0);
+  auto ramp = [&pcm](int32_t at, int32_t count, int32_t first, int32_t step) {
+    for (int32_t k = 0; k < count; ++k) pcm[static_cast<size_t>(at + k)] = static_cast<int16_t>(first + step * k);
+  };
+  ramp(kJoinOwnAudio, 64, 1500, -40);
+  ramp(kJoinLeftAudio, 12, -3000, 500);
+  ramp(kJoinRight3Audio, 36, 4000, -200);
+  ramp(kJoinRight6Audio, 72, -1000, 30);
+  return pcm;
 }
 
 PlaybackSegment UnitSegment(const UnitAudioRecord& u, int32_t index, int8_t half = 0, int32_t pitch = 100,
@@ -143,6 +216,11 @@ struct Voice {
   std::unique_ptr<TIB_fixed> speaker = std::make_unique<TIB_fixed>();
   std::unique_ptr<TIB_fixed> known = std::make_unique<TIB_fixed>();
   DbFile* knownMarks = nullptr;
+  // The join fixtures' database (JoinRecords), with the known pitch marks.
+  std::unique_ptr<TIB_fixed> joins = std::make_unique<TIB_fixed>();
+  DbFile* joinRecords = nullptr;
+  std::vector<UnitRecord> joinKinds = std::vector<UnitRecord>(kJoinUnits);
+  std::vector<uint8_t> joinNames = std::vector<uint8_t>(kJoinUnits, 0);
   WaveLimits limits{};
 };
 Voice* gVoice = nullptr;
@@ -223,6 +301,7 @@ class WaveTest : public ::testing::Test {
       if (e.name == v->root + "dat/wave_a.dat") v->datFile = e.data;
     }
     entries.push_back({v->root + "dat/known.upm", KnownMarks()});
+    entries.push_back({v->root + "dat/known.rec", JoinRecords()});
 
     v->dir = fs::temp_directory_path() / ("kx_wave_" + std::to_string(::getpid()));
     fs::remove_all(v->dir);
@@ -246,11 +325,29 @@ class WaveTest : public ::testing::Test {
     ASSERT_NE(v->knownMarks, nullptr);
     v->known->unitDb.nameCount = 1;
     v->known->unitDb.pitchMarkFiles = &v->knownMarks;
+
+    v->joinRecords = DbFile_Open((root + "dat/known.rec").c_str(), "rb");
+    ASSERT_NE(v->joinRecords, nullptr);
+    UnitDatabase& joins = v->joins->unitDb;
+    joins.formatFlag = 1;
+    joins.unitTotal = kJoinUnits;
+    joins.nameCount = 1;
+    joins.subDbCount = 1;
+    joins.subDbs[0].unitCount = kJoinUnits;
+    joins.subDbs[0].recordSize = kJoinRecordBytes;
+    joins.subDbs[0].file = v->joinRecords;
+    for (int32_t u = 0; u < kJoinUnits; ++u) {
+      if (JoinUnitRunsOn(u)) v->joinKinds[static_cast<size_t>(u)].bytes[kUnitKindByte] = kUnitContinuesBit;
+    }
+    joins.unitRecords = v->joinKinds.data();
+    joins.nameIndex = v->joinNames.data();
+    joins.pitchMarkFiles = &v->knownMarks;
     gVoice = v.release();
   }
   static void TearDownTestSuite() {
     if (gVoice == nullptr) return;
     DbFile_Close(gVoice->knownMarks);
+    DbFile_Close(gVoice->joinRecords);
     UnitDatabase_Unload(&gVoice->speaker->unitDb, (gVoice->dir.string() + "/" + gVoice->root + "mc_idx_tbl/").c_str());
     DbContainer_Clear();
     fs::remove_all(gVoice->dir);
@@ -300,16 +397,6 @@ class WaveTest : public ::testing::Test {
 
 double FadeInValue(int32_t i, int32_t n) {
   return (1 - std::cos(std::acos(-1.0) * (static_cast<int64_t>(i) * 4096 / n) / 4096)) / 2;
-}
-
-// Positions of the pulse peaks: local maxima above half the largest sample.
-std::vector<int32_t> Peaks(const std::vector<int16_t>& s) {
-  const int32_t top = *std::max_element(s.begin(), s.end());
-  std::vector<int32_t> peaks;
-  for (size_t i = 1; i + 1 < s.size(); ++i) {
-    if (s[i] > top / 2 && s[i] >= s[i - 1] && s[i] > s[i + 1]) peaks.push_back(static_cast<int32_t>(i));
-  }
-  return peaks;
 }
 
 // ---- Opus units ------------------------------------------------------------------
@@ -517,37 +604,115 @@ TEST_F(WaveTest, UnitReadCutsTheLastSamplesPadsAShortDecodeAndSaturates) {
   }
 }
 
-TEST_F(WaveTest, SpeedAndPitchRatesScaleDurationAndPeriods) {
-  // One unit of 30 periods of 160 samples, a narrow pulse at every mark.
+// The table entries the exact fixtures below use: ramps over 4, 8 and 16
+// samples read the tables at multiples of 1024, 512 and 256;
+// 16384 (1 -+ cos(pi k / 16)) / 2, truncated.
+constexpr int16_t kFadeIn16[16] = {0,    157,   623,   1380,  2399,  3640,  5057,  6593,
+                                   8192, 9790,  11326, 12743, 13984, 15003, 15760, 16226};
+constexpr int16_t kFadeOut16[16] = {16384, 16226, 15760, 15003, 13984, 12743, 11326, 9790,
+                                    8192,  6593,  5057,  3640,  2399,  1380,  623,   157};
+
+TEST(WaveFades, TablesAtTheFixturesSteps) {
+  const WaveFadeTables& fade = Wave_FadeTables();
+  for (int32_t k = 0; k < 16; ++k) {
+    EXPECT_EQ(fade.in[static_cast<size_t>(256 * k)], kFadeIn16[k]) << k;
+    EXPECT_EQ(fade.out[static_cast<size_t>(256 * k)], kFadeOut16[k]) << k;
+  }
+  EXPECT_EQ(fade.in[4096], 16384);
+  EXPECT_EQ(fade.out[4096], 0);
+}
+
+// Overlap-add, sample for sample. The expected samples were worked out by
+// hand from the rendering rules (grain marks, the nearest grain to the source
+// time, output periods from the pitch rate with their bounds, the overlap of
+// the previous right part fading out under the grain's left part fading in,
+// the right part copied, the last unit's fade-out), with the table values
+// above: a sample s faded at table value f is s x f / 16384 truncated toward
+// zero.
+TEST_F(WaveTest, OverlapAddGivesTheWorkedSamples) {
+  struct Case {
+    const char* what;
+    std::vector<int16_t> pcm;               // the known units' samples, from position 0
+    std::vector<UnitAudioRecord> units;     // in list order
+    std::vector<std::pair<int32_t, int32_t>> rates;  // pitch, speed of each
+    std::vector<int16_t> expected;
+  };
+  std::vector<int16_t> ramps;
+  for (int32_t k = 0; k < 32; ++k) ramps.push_back(static_cast<int16_t>(100 * (k + 1)));   // U0 at 0
+  for (int32_t k = 0; k < 32; ++k) ramps.push_back(static_cast<int16_t>(2000 - 150 * k));  // U1 at 32
+  std::vector<int16_t> mixed, slow;
+  for (int32_t k = 0; k < 60; ++k) mixed.push_back(static_cast<int16_t>(3000 - 100 * k));
+  for (int32_t k = 0; k < 32; ++k) slow.push_back(static_cast<int16_t>(1000 + 100 * k));
+  const Case cases[] = {
+      // U0 (4 periods of 8) plays unchanged: [0, 8) its head fading in from
+      // silence, [8, 24) copied, its last period kept as the tail. U1 at
+      // pitch 200: grains marked at 8, 16, 24; output periods J = 8 x 100 /
+      // 200 = 4. The source time goes 8, 12, ..., 28 and takes grains 0, 0,
+      // 1, 1, 2, 2 (12 lies between 8 and 16: the first of equals); each
+      // step writes [i, i + 4): the previous material's first 4 samples
+      // faded out over 4 (at i = 0 the tail of U0, 2500 2600 2700 2800 ->
+      // 2500 2219 1350 409) plus the 4 samples before the grain's mark faded
+      // in over 4 (1400 1250 1100 950 -> 0 183 550 810), then copies the 8
+      // after the mark. The last right part, U1[24, 32), fades out over 8.
+      {"copy, then pitch 200 over the kept tail", ramps,
+       {KnownUnit(0, kKnownEights, 8, 4), KnownUnit(32, kKnownEights, 8, 4)},
+       {{100, 100}, {200, 100}},
+       {0,    7,    43,   123,  250,  414,  597,  769,   900,   1000,  1100,  1200,  1300,  1400,  1500,  1600,
+        1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400,  2500,  2402,  1900,  1219,  800,   737,   800,   861,
+        800,  561,  200,  -162, -400, -462, -400, -337,  -400,  -637,  -1000, -1361, -1600, -1661, -1600, -1537,
+        -1600, -1683, -1621, -1417, -1100, -725, -366, -100}},
+      // Periods 4 4 4 16 16 16 (grains marked at 4, 8, 12, 28, 44), pitch
+      // 50, speed 200 (duration factor 50: the source time is twice the
+      // written end). Step 1: source time 8, grain 1 (left 4, right 4);
+      // J = 8 lowered to 31 x 4 / 16 = 7: 3 zeros, then the 4 samples before
+      // the mark (2600 2500 2400 2300) faded in over 4; its right part
+      // 2200..1900 at [7, 11). Step 2: source time 22, grain 3 (left 16,
+      // right 16); J = 31 would put the mark 16 past the written end 11, so
+      // the mark moves to 11 + 16 = 27 (J = 20): the previous right part
+      // faded out over its 4 samples, then zeros, under 4 zeros and the 16
+      // samples before the mark (1800..300) faded in over 16; then its right
+      // part (200..-1300) faded out over 16 as the list's last.
+      {"pitch 50, speed 200, a mark held back to the written end", mixed,
+       {MixedUnit(0, kKnownMixed, {4, 4, 4, 16, 16, 16}, 4)},
+       {{50, 200}},
+       {0,    0,    0,    0,    366,  1200, 1963, 2200, 1792, 1000, 278, 0,   16,  60,  126, 204,
+        288,  370,  442,  500,  537,  553,  544,  512,  457,  384,  297, 200, 99,  0,   -91, -170,
+        -233, -276, -298, -300, -281, -246, -199, -146, -92,  -45,  -12}},
+      // Speed 50 (duration factor 200): the source time goes 4, 8, ..., 28
+      // for written ends 8, 16, ..., 56, so grains 0, 0, 0, 1, 1, 2, 2 are
+      // laid one period apart (J = I = 8: each left part faded in over 8
+      // under the previous right part faded out over 8); twice the length.
+      {"speed 50", slow,
+       {KnownUnit(0, kKnownEights, 8, 4)},
+       {{100, 50}},
+       {0,    41,   175,  401,  700,  1036, 1365, 1635, 1800, 1868, 1882, 1852, 1800, 1745, 1716, 1730,
+        1800, 1868, 1882, 1852, 1800, 1745, 1716, 1730, 1800, 1899, 1999, 2099, 2200, 2298, 2399, 2499,
+        2600, 2669, 2681, 2652, 2600, 2545, 2516, 2529, 2600, 2699, 2798, 2899, 3000, 3098, 3199, 3299,
+        3400, 3468, 3481, 3452, 3400, 3345, 3316, 3329, 3400, 3366, 3072, 2557, 1900, 1203, 585,  155}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig(KnownLimits());
+    rig.UseKnownPcm();
+    rig.pcm.pcm = c.pcm;
+    std::vector<PlaybackSegment> list;
+    for (size_t j = 0; j < c.units.size(); ++j) {
+      rig.units.push_back(static_cast<int32_t>(10 * j + 1));  // apart: no join
+      list.push_back(UnitSegment(c.units[j], static_cast<int32_t>(j), 0, c.rates[j].first, c.rates[j].second));
+    }
+    rig.SetList(list);
+    EXPECT_EQ(rig.Render(gVoice->known.get()), c.expected);
+    EXPECT_EQ(rig.sentence->pendingOverlap, 0);
+  }
+}
+
+TEST_F(WaveTest, OutputStopsAtItsBuffer) {
+  // A speed the settings never give would need ten times the unit.
   Rig rig(KnownLimits());
   rig.UseKnownPcm();
-  rig.pcm.pcm.assign(4800, 0);
-  for (int32_t m = 0; m < 4800; m += 160) {
-    for (int32_t k = -8; k <= 8; ++k) {
-      if (m + k >= 0) rig.pcm.pcm[static_cast<size_t>(m + k)] = static_cast<int16_t>(20000 - 2000 * std::abs(k));
-    }
-  }
+  rig.pcm.pcm.assign(4800, 1000);
   const UnitAudioRecord u = KnownUnit(0, kKnownLongMarks, 160, 30);
-  struct Case {
-    int32_t pitch, speed;
-    double duration, period;  // relative to the unit
-  } cases[] = {{100, 100, 1.0, 1.0}, {100, 200, 0.5, 1.0}, {200, 100, 1.0, 0.5}, {100, 50, 2.0, 1.0}, {50, 100, 1.0, 1.93}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("pitch " + std::to_string(c.pitch) + " speed " + std::to_string(c.speed));
-    rig.units = {4};
-    rig.SetList({UnitSegment(u, 0, 0, c.pitch, c.speed)});
-    const std::vector<int16_t> out = rig.Render(gVoice->known.get());
-    EXPECT_NEAR(static_cast<double>(out.size()) / 4800, c.duration, 0.08);
-    EXPECT_LE(static_cast<int32_t>(out.size()), rig.wave->outputCapacity);
-    const std::vector<int32_t> peaks = Peaks(out);
-    ASSERT_GE(peaks.size(), 8u);
-    std::vector<int32_t> gaps;
-    for (size_t i = 1; i < peaks.size(); ++i) gaps.push_back(peaks[i] - peaks[i - 1]);
-    std::sort(gaps.begin(), gaps.end());
-    EXPECT_NEAR(gaps[gaps.size() / 2] / 160.0, c.period, 0.05);
-  }
-  // A speed the settings never give would need ten times the unit: the
-  // output stops at its buffer.
+  rig.units = {4};
   rig.SetList({UnitSegment(u, 0, 0, 100, 10)});
   const std::vector<int16_t> slow = rig.Render(gVoice->known.get());
   EXPECT_GT(slow.size(), 3u * 4800u);
@@ -730,6 +895,102 @@ TEST_F(WaveTest, LeftJoinBlendsTheFirstPeriodsWithTheRecordedSuccessor) {
   rig.units = {r1[1], r1[2]};
   rig.SetList({UnitSegment(Record(r1[1]), 0), UnitSegment(Record(r1[2]), 1)});
   EXPECT_EQ(Wave_JoinUnits(rig.wave.get(), &gVoice->speaker->unitDb, 1), 0);
+}
+
+// Right-side and two-sided joins on the join fixtures' database, sample for
+// sample. Expected values were worked out by hand from the join rules: the
+// boundary weights WL, WR and WC (their total M), the new periods
+// (M + v (WC[t] + WC[t+1]) + a (WL[t] + WL[t+1]) + c (WR[t] + WR[t+1])) / 2M,
+// and each touched period laid into its new length: every source period
+// faded out from its start with the weight at the period's start and faded
+// in toward its end with the weight at its end (a sample's share s x f /
+// 16384 x weight / M, each truncated toward zero), with the table values
+// above (windows of 5, 6, 7, 9, 10, 11 and 12 samples read them at
+// i x 4096 / w).
+struct JoinCase {
+  const char* what;
+  std::vector<int32_t> chosen;  // database units of the chosen-unit list
+  int32_t j;                    // the joined one
+  JoinSide left, right;
+  std::vector<int16_t> periods;
+  std::vector<int16_t> samples;
+};
+
+TEST_F(WaveTest, RightAndTwoSidedJoinsGiveTheWorkedSamples) {
+  const JoinSide none{kJoinNone, 0, -1};
+  const JoinCase cases[] = {
+      // X 7 (8 periods of 8) before N 10, whose predecessor 9 runs on and X
+      // does not: weight 1 with 9 (6 periods of 12), the last five periods
+      // blended: M = 5, WR = 0 0 0 0 1 2 3 4 5 over the boundaries 0..8, so
+      // the last boundary is all neighbour. Periods 0-2 are copied
+      // (1500 - 40 k); period 3 keeps its length 8 but fades into the
+      // neighbour's fifth-last period; then 9 10 11 12.
+      {"right side, weight 1",
+       {7, 10},
+       0,
+       none,
+       {kJoinBlend, 1, 9},
+       {8, 8, 8, 8, 9, 10, 11, 12},
+       {1500, 1460, 1420, 1380, 1340, 1300, 1260, 1220, 1180, 1140, 1100, 1060, 1020, 980,  940,  900,
+        860,  820,  780,  740,  700,  660,  620,  580,  540,  492,  432,  367,  302,  241,  189,  150,
+        120,  89,   54,   30,   13,   3,    -1,   -6,   -15,  -28,  -36,  -30,  -11,  17,   52,   79,
+        99,   101,  96,   96,   108,  138,  189,  255,  324,  384,  430,  454,  465,  477,  492,  516,
+        559,  619,  691,  771,  854,  927,  987,  1037, 1084, 1125}},
+      // X 3 between P 0 and N 6. On the left P runs on elsewhere and 2 does
+      // not run into X: weight 1 with P + 1 (3 periods of 4). On the right
+      // 5 runs into N and X runs on: weight 2 with 5 (3 periods of 12,
+      // aligned from its end). kL = kR = 3, hL = 3, hR = 6, M = 18:
+      // WL = 18 12 6 0 ..., WR = ... 0 3 6 9, WC = 0 6 12 18 18 18 15 12 9.
+      // The first sample is all neighbour (-3000), the last boundary half;
+      // periods 3 and 4 are copied (1500 - 40 k from k = 24).
+      {"both sides, weights 1 and 2",
+       {0, 3, 6},
+       1,
+       {kJoinBlend, 1, 1},
+       {kJoinBlend, 2, 5},
+       {5, 6, 7, 8, 8, 8, 9, 10},
+       {-3000, -2091, -1095, -611, -486, -273, 116,  444,  526,  554,  722,  906,  983,   894,   694,   584,
+        585,   571,   540,   500,  460,  420,  380,  340,  300,  260,  220,  180,  140,   100,   60,    20,
+        -20,   -60,   -100,  -119, -106, -74,  -38,  -11,  -6,   -30,  -84,  -134, -167,  -200,  -246,  -311,
+        -398,  -510,  -641,  -759, -842, -903, -965, -1054, -1175, -1335, -1531, -1760, -1974}},
+  };
+  const UnitDatabase& db = gVoice->joins->unitDb;
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig(KnownLimits());
+    rig.UseKnownPcm();
+    rig.pcm.pcm = JoinPcm();
+    rig.units = c.chosen;
+    std::vector<UnitAudioRecord> records;
+    for (int32_t u : c.chosen) {
+      UnitAudioRecord a{};
+      UnitRecordBuffer b{};
+      ASSERT_EQ(UnitRecord_Load(&a, u, &b, db), 1) << u;
+      records.push_back(a);
+    }
+    std::vector<PlaybackSegment> list;
+    for (size_t k = 0; k < records.size(); ++k) list.push_back(UnitSegment(records[k], static_cast<int32_t>(k)));
+    rig.SetList(list);
+
+    const JoinPlan plan = Wave_JoinDecide(db, c.chosen.data(), static_cast<int32_t>(c.chosen.size()), c.j, 0);
+    EXPECT_EQ(plan.left.kind, c.left.kind);
+    EXPECT_EQ(plan.right.kind, c.right.kind);
+    if (c.left.kind == kJoinBlend) {
+      EXPECT_EQ(plan.left.weight, c.left.weight);
+      EXPECT_EQ(plan.left.neighbour, c.left.neighbour);
+    }
+    EXPECT_EQ(plan.right.weight, c.right.weight);
+    EXPECT_EQ(plan.right.neighbour, c.right.neighbour);
+
+    ASSERT_NE(Wave_JoinUnits(rig.wave.get(), &db, c.j), 0);
+    const PlaybackSegment& seg = rig.wave->list.segments[c.j];
+    ASSERT_EQ(seg.markCount, c.periods.size());
+    EXPECT_EQ(std::vector<int16_t>(rig.wave->pitchPeriods, rig.wave->pitchPeriods + seg.markCount), c.periods);
+    EXPECT_EQ(seg.length, std::accumulate(c.periods.begin(), c.periods.end(), 0));
+    EXPECT_EQ(seg.firstPeriod, c.periods.front());
+    EXPECT_EQ(seg.lastPeriod, c.periods.back());
+    EXPECT_EQ(std::vector<int16_t>(rig.wave->unitSamples, rig.wave->unitSamples + seg.length), c.samples);
+  }
 }
 
 }  // namespace
