@@ -2,6 +2,7 @@
 # Word error rate of the demo voice beside its source synthesiser.
 #
 #   wer.sh OUTDIR [DBFOLDER]
+#   wer.sh --text OUTDIR DBFOLDER
 #
 # The test set is wer_sentences.data: hand-written sentences the demo
 # corpus does not contain. Each is
@@ -19,10 +20,27 @@
 # pocketsphinx (en-us model) recognises both sets and the script prints the
 # two word error rates; their distance is what unit selection and joining
 # lose. Without DBFOLDER only the festival figure is measured.
+#
+# --text measures the whole engine: the test set is wer_text_sentences.data
+# (sentences with rarer words, irregular spellings, homographs in context
+# and names, none of them in the corpus), and besides the two renderings
+# above kxsay speaks each sentence from its text with DBFOLDER
+# (OUTDIR/engine-text/ID.wav). The script prints the three word error
+# rates, the sentences where the engine from text does worse than festival
+# (OUTDIR/sentences.txt), and every word whose phones the engine's
+# `kxsay --transcribe` gives differently from festival's
+# (OUTDIR/transcribe.txt, OUTDIR/phone_diff.txt).
 # Installs festival, the voice, pocketsphinx, its model and sox if missing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-out="${1:?usage: wer.sh OUTDIR [DBFOLDER]}"
+usage="usage: wer.sh OUTDIR [DBFOLDER] | wer.sh --text OUTDIR DBFOLDER"
+text_mode=0
+if [ "${1:-}" = "--text" ]; then
+  text_mode=1
+  shift
+  [ -n "${2:-}" ] || { echo "$usage" >&2; exit 2; }
+fi
+out="${1:?$usage}"
 db="${2:-}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
@@ -43,6 +61,7 @@ if [ "${#need[@]}" -gt 0 ]; then
 fi
 
 prompts="$here/wer_sentences.data"
+[ "$text_mode" -eq 0 ] || prompts="$here/wer_text_sentences.data"
 bash "$here/build_corpus.sh" "$out/festival" "$prompts" > /dev/null
 festival --batch "(set! kx_prompts (load \"$prompts\" t))" "$here/transcribe.scm" > "$out/transcription.txt"
 python3 "$here/wer_tools.py" phones "$out/transcription.txt" "$here/us_radio_to_ire.map" "$out/phones.txt"
@@ -90,20 +109,44 @@ if [ -z "$db" ]; then
 fi
 rm -rf "$out/engine"
 mkdir -p "$out/engine"
+kxsay="${KXSAY:-}"
+if [ -z "$kxsay" ] && { [ -z "${KX_RENDER:-}" ] || [ "$text_mode" -eq 1 ]; }; then
+  root="$(cd "$here/../.." && pwd)"
+  cmake -S "$root" -B "$root/build/demo-voice" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF > /dev/null
+  cmake --build "$root/build/demo-voice" --target kxsay kxsay-phones-ire -j "$(nproc)" > /dev/null
+  kxsay="$root/build/demo-voice/tools/kxsay"
+fi
 if [ -n "${KX_RENDER:-}" ]; then
   "$KX_RENDER" "$db" "$out/phones.txt" "$out/engine"
 else
-  kxsay="${KXSAY:-}"
-  if [ -z "$kxsay" ]; then
-    root="$(cd "$here/../.." && pwd)"
-    cmake -S "$root" -B "$root/build/demo-voice" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF > /dev/null
-    cmake --build "$root/build/demo-voice" --target kxsay kxsay-phones-ire -j "$(nproc)" > /dev/null
-    kxsay="$root/build/demo-voice/tools/kxsay"
-  fi
   python3 "$here/wer_tools.py" kxsay "$out/phones.txt" "$prompts" > "$out/kxsay.txt"
   while IFS=$'\t' read -r id text; do
     "$kxsay" --phones "$db" "$out/engine/$id.wav" "$text" > /dev/null
   done < "$out/kxsay.txt"
 fi
 recognise "$out/engine" "$out/engine.hyp"
-report "engine (demo voice sorrel)" "$out/engine.hyp"
+if [ "$text_mode" -eq 0 ]; then
+  report "engine (demo voice sorrel)" "$out/engine.hyp"
+  exit 0
+fi
+report "engine from festival phones" "$out/engine.hyp"
+
+rm -rf "$out/engine-text"
+mkdir -p "$out/engine-text"
+: > "$out/transcribe.txt"
+while IFS=$'\t' read -r id text; do
+  "$kxsay" "$db" "$out/engine-text/$id.wav" "$text" > /dev/null
+  # The second line of each sentence's transcription holds its phones.
+  printf '%s\t%s\n' "$id" "$("$kxsay" --transcribe "$db" "$text" | sed -n '2~3p' | sed 's/^\[[0-9]*\] //' | tr '\n' ' ')" \
+    >> "$out/transcribe.txt"
+done < <(python3 "$here/wer_tools.py" texts "$prompts")
+recognise "$out/engine-text" "$out/engine-text.hyp"
+report "engine from text" "$out/engine-text.hyp"
+python3 "$here/wer_tools.py" sentences "$prompts" "$out/festival.hyp" "$out/engine.hyp" "$out/engine-text.hyp" \
+  > "$out/sentences.txt"
+python3 "$here/wer_tools.py" compare "$prompts" "$out/phones.txt" "$out/transcribe.txt" > "$out/phone_diff.txt"
+echo
+echo "sentences where the engine from text makes more errors than festival ($out/sentences.txt):"
+grep '^>' "$out/sentences.txt" || echo "  none"
+echo
+head -n 1 "$out/phone_diff.txt"

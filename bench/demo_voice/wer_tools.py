@@ -16,6 +16,18 @@
       Word error rate of recognised text against the prompts: HYPOTHESES
       holds lines "ID<TAB>recognised words". Prints errors, words and the
       rate.
+  wer_tools.py texts PROMPTS
+      The prompts as lines "ID<TAB>text" (what wer.sh --text speaks).
+  wer_tools.py sentences PROMPTS HYP_FESTIVAL HYP_PHONES HYP_TEXT
+      Word errors per sentence of the three renderings of wer.sh --text,
+      then the recognised words; a line starts with ">" where the engine
+      from text makes more errors than festival.
+  wer_tools.py compare PROMPTS PHONES TRANSCRIBED
+      Every word whose phones the engine gives (TRANSCRIBED: lines
+      "ID<TAB>phones" from kxsay --transcribe, words separated by " - ")
+      differently from festival's (PHONES, as written by "phones"): first
+      a count, then one line per word, "phones" where the phones differ,
+      "stress" where only the stress digits do.
 """
 import re
 import sys
@@ -99,6 +111,88 @@ def kxsay(phones_path, prompts_path):
         print(ident + "\t" + " ".join(out))
 
 
+def texts(prompts_path):
+    for ident, text in read_prompts(prompts_path).items():
+        print(ident + "\t" + text)
+
+
+def read_hyps(path):
+    hyps = {}
+    for line in open(path):
+        ident, _, text = line.rstrip("\n").partition("\t")
+        hyps[ident] = " ".join(text.split())
+    return hyps
+
+
+def sentences(prompts_path, festival_path, phones_path, text_path):
+    prompts = read_prompts(prompts_path)
+    sets = [read_hyps(p) for p in (festival_path, phones_path, text_path)]
+    print("# errors: festival, engine from festival phones, engine from text")
+    for ident, text in prompts.items():
+        ref = words_of(text)
+        errs = [edit_distance(ref, words_of(h.get(ident, ""))) for h in sets]
+        mark = ">" if errs[2] > errs[0] else " "
+        print(f"{mark} {ident}  {errs[0]:2d} {errs[1]:2d} {errs[2]:2d}  {text}")
+        if mark == ">":
+            print(f"      festival: {sets[0].get(ident, '')}")
+            print(f"      from text: {sets[2].get(ident, '')}")
+
+
+def festival_words(line):
+    """The words' phone lists of one line of "phones" output."""
+    words, cur = [], []
+    for t in line.split():
+        if t in ("|", "pau"):
+            if cur:
+                words.append(cur)
+            cur = []
+        else:
+            cur.append(t)
+    if cur:
+        words.append(cur)
+    return words
+
+
+def engine_words(line):
+    """The words' phone lists of one kxsay --transcribe phone line."""
+    words = []
+    for chunk in re.split(r" - |\s[,.;:?!]\s*", " " + line + " "):
+        phones = [t for t in chunk.split() if re.match(r"^[A-Z]+[0-9]?$", t)]
+        if phones:
+            words.append(phones)
+    return words
+
+
+def compare(prompts_path, phones_path, transcribed_path):
+    prompts = read_prompts(prompts_path)
+    fest = read_hyps(phones_path)
+    eng = read_hyps(transcribed_path)
+    rows = []  # (kind, line)
+    total = 0
+    for ident, text in prompts.items():
+        names = re.findall(r"[A-Za-z']+", text)
+        f = festival_words(fest.get(ident, ""))
+        e = engine_words(eng.get(ident, ""))
+        if not (len(f) == len(e) == len(names)):
+            rows.append(("unaligned", f"{ident}  words do not align ({len(names)} written, festival "
+                                      f"{len(f)}, engine {len(e)}): {' | '.join(' '.join(w) for w in e)}"))
+            continue
+        for name, fw, ew in zip(names, f, e):
+            total += 1
+            if fw == ew:
+                continue
+            bare = [re.sub(r"[0-9]", "", p) for p in fw] == [re.sub(r"[0-9]", "", p) for p in ew]
+            kind = "stress" if bare else "phones"
+            rows.append((kind, f"{ident}  {kind:6s} {name:14s} festival {' '.join(fw):24s} "
+                               f"engine {' '.join(ew)}"))
+    kinds = [k for k, _ in rows]
+    print(f"engine's phones against festival's: {kinds.count('phones')} of {total} words differ in "
+          f"phones, {kinds.count('stress')} in stress only; {kinds.count('unaligned')} sentences "
+          f"not aligned")
+    for _, line in rows:
+        print(line)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "phones":
         phones(sys.argv[2], sys.argv[3], sys.argv[4])
@@ -106,5 +200,11 @@ if __name__ == "__main__":
         kxsay(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "score":
         score(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 3 and sys.argv[1] == "texts":
+        texts(sys.argv[2])
+    elif len(sys.argv) == 6 and sys.argv[1] == "sentences":
+        sentences(*sys.argv[2:6])
+    elif len(sys.argv) == 5 and sys.argv[1] == "compare":
+        compare(*sys.argv[2:5])
     else:
         sys.exit(__doc__)

@@ -336,6 +336,10 @@ cmu+project surveys,N/PLU=10;V=12,S ER1 V EY0 Z:N/PLU;S AXR0 V EY1 Z:V,D=0x04
 project tear,N/NN1=10;V/VB1=12,T II1 R:N/NN1;T EH1 R:V/VB1
 project tears,N/PLU=10;V/VB1=12,T II1 R Z:N/PLU;T EH1 R Z:V/VB1
 
+# ---- THOUGHT words CMU gives the American LOT vowel (b aa t) ----
+project bought,V=10,B OO1 T
+project caught,V=10,K OO1 T
+
 # ---- Nouns and names the fixture wrote by hand ----
 project football,N/NN1=10,F UH1 T B OO1 L,M=s000s000
 project blackbird,N/NN1=10,B L A1 K B ER1 D,M=s0000s000
