@@ -3,7 +3,8 @@
 # engine three ways: host release (then installed and
 # built against by a C host), host with address and undefined-behaviour
 # sanitizers, the channel tests under the thread sanitizer (only the Irish
-# test program is built), and 32-bit MIPS under qemu.
+# test program is built), a few seconds of every fuzz target (clang), and
+# 32-bit MIPS under qemu.
 # Usage: tools/test_all.sh [BUILD_ROOT]   (default: build/)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,6 +30,13 @@ run_tsan() {
     --gtest_filter='TwoChannels*:ChannelTest*:BufferSynthesis*:TextExports*:FileSynth*'
 }
 
+# Every fuzz target from its seeds for a few seconds: they keep building
+# and running, and a finding fails the step.
+run_fuzz() {
+  echo "=== fuzz ==="
+  KX_FUZZ_BUILD="$root/fuzz" bash "$here/tools/fuzz.sh" --seeds-only 3
+}
+
 echo "=== layers ==="
 bash "$here/tools/check_layers.sh"
 bash "$here/tools/test_check_layers.sh"
@@ -39,5 +47,6 @@ echo "=== install ==="
 bash "$here/tools/test_install.sh" "$root/host"
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON
 run_tsan
+run_fuzz
 run mipsel -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchain-mipsel.cmake"
 echo "=== all builds passed ==="

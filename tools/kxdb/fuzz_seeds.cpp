@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "kxdb/container.h"
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_db.h"
-#include "kxdb/fixture_words.h"
-#include "kxdb/lts_writer.h"
 #include "kxdb/tree_writer.h"
 #include "kxdb/userdict_writer.h"
 
@@ -218,10 +215,10 @@ bool OldFormIndex(const Bytes& current, Bytes* old, std::string* error) {
     for (size_t b = 0; b < 3; ++b) {
       const size_t column = durations + u + b * 4 * u;
       const size_t at = 26 + 5 * b;
-      r[at] = audio[16 + b];                                  // the length, low byte of the code
-      r[at + 1] = current[column + 2 * i + 1];                // spectral class and index high bits
-      r[at + 2] = current[column + 2 * u + i];                // join value
-      r[at + 3] = current[column + 3 * u + i];                // pitch value
+      r[at] = audio[16 + b];                    // the length, low byte of the code
+      r[at + 1] = current[column + 2 * i + 1];  // spectral class and index high bits
+      r[at + 2] = current[column + 2 * u + i];  // join value
+      r[at + 3] = current[column + 3 * u + i];  // pitch value
     }
     old->insert(old->end(), r.begin(), r.end());
   }
@@ -284,6 +281,16 @@ bool DatabaseSeeds(SeedSink& sink, std::string* error) {
       if (!sink.Put("hash_params", seed, e->data)) return false;
     }
     if (i == kTaggerFiles - 1 && !sink.Put("lts_trees", "fixture", e->data)) return false;
+  }
+
+  // The whole database with one common file from the input.
+  constexpr int32_t kCommonFiles = static_cast<int32_t>(std::size(kFuzzCommonFiles));
+  for (int32_t i = 0; i < kCommonFiles; ++i) {
+    const ContainerEntry* e = Find(entries, kFuzzCommonFiles[i]);
+    if (e == nullptr) return Fail(error, std::string("the fixture has no ") + kFuzzCommonFiles[i]);
+    if (!sink.Put("common_data", fs::path(e->name).filename().string(), Prefixed({static_cast<uint8_t>(i)}, e->data))) {
+      return false;
+    }
   }
 
   // Container: the common data of the fixture, and a small one of three
@@ -349,8 +356,7 @@ bool UserDictSeeds(SeedSink& sink, std::string* error) {
          sink.Put("user_dict", "unquoted", Text("hello,HH AX0 L OW1,P\r\nworld,W ER1 L D,P\n"));
 }
 
-bool TextSeeds(SeedSink& sink, std::string* error) {
-  (void)error;
+bool TextSeeds(SeedSink& sink) {
   const char* const texts[] = {
       "hello world. hello, world!",
       "Dr. Smith paid $12.50 on 3/4/2021 at 12:30pm; call 555-0100.",
@@ -409,7 +415,7 @@ bool WriteFuzzSeeds(const std::string& folder, std::string* error) {
   SeedSink sink(folder, error);
   Bytes lts;
   return DatabaseSeeds(sink, error) && TreeSeeds(sink, error) && HashParamSeeds(sink, error) &&
-         UserDictSeeds(sink, error) && TextSeeds(sink, error) && RegexSeeds(sink) && WrappedSeeds(sink) &&
+         UserDictSeeds(sink, error) && TextSeeds(sink) && RegexSeeds(sink) && WrappedSeeds(sink) &&
          RichLtsSet(&lts, error) && sink.Put("lts_trees", "context", lts);
 }
 

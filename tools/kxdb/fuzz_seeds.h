@@ -42,6 +42,17 @@ inline constexpr const char* kFuzzTaggerFiles[] = {
 };
 inline constexpr int32_t kFuzzHashDictFileCount = 8;
 
+// The Irish fixture's common data: the tagger folder, the break tree and the
+// build date, for the target that loads the whole database.
+inline constexpr const char* kFuzzCommonFiles[] = {
+    "data-common/dict-ire/hashparams.rs",  "data-common/dict-ire/irettsdict.rs",
+    "data-common/dict-ire/hashidx.rs",     "data-common/dict-ire/hashcont.rs",
+    "data-common/dict-ire/hashparams_tpp", "data-common/dict-ire/irettsdict_tpp",
+    "data-common/dict-ire/hashidx_tpp",    "data-common/dict-ire/hashcont_tpp",
+    "data-common/dict-ire/wab.txt2",       "data-common/dict-ire/atmt.ire.tree3",
+    "data-common/dict-ire/irebi.tree3",    "db_build.date",
+};
+
 // The decision tree target's first byte: the reader it calls.
 enum FuzzTreeRoutine : uint8_t {
   kFuzzTreeNarrow = 0,  // DecisionTree_Load and DecisionTree_Parse

@@ -311,8 +311,9 @@ DictEntrySource EntryOf(const std::string& key, const std::vector<CmuLexPron>& l
   uint16_t dearest = 0;
   for (const DictAnalysis& a : e.analyses) dearest = std::max(dearest, a.cost);
   for (const auto& [tag, phones] : own) {
+    // Captured by copy: clang 14 (the fuzz build) cannot capture a structured binding.
     const bool has =
-        std::any_of(e.analyses.begin(), e.analyses.end(), [&](const DictAnalysis& a) { return a.tag == tag; });
+        std::any_of(e.analyses.begin(), e.analyses.end(), [tag = tag](const DictAnalysis& a) { return a.tag == tag; });
     if (has) continue;
     dearest = static_cast<uint16_t>(std::min<int>(dearest + 10, kDictNumberMax));
     e.analyses.push_back(Stem(tag, dearest));
