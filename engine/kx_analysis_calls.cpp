@@ -88,7 +88,7 @@ int32_t AnalysisText_Run(const char* text, char* output, int32_t* outLength, int
   int16_t status = 0;
   TIB_variable* channel = CreateVariableTIB(&status, userDict, slot);
   // The speaker must still be the one found, now that the channel holds it.
-  if (channel == nullptr || status != 1 || speaker == nullptr || Engine_LoadedSpeaker(slot) != speaker) {
+  if (channel == nullptr || status != 1 || speaker == nullptr || channel->speakerBlock != speaker) {
     FreeVariableTIB(channel);
     return KX_PHONEME_NO_CHANNEL;
   }
@@ -176,7 +176,7 @@ int32_t VerifyTTS_Run(const char* text, int32_t slot, int32_t userDict, int32_t 
   if (text[0] == '\0') return KX_VERIFY_EMPTY_TEXT;
   int16_t status = 0;
   TIB_variable* channel = CreateVariableTIB(&status, userDict, slot);
-  if (channel == nullptr || status != 1 || Engine_LoadedSpeaker(slot) != speaker) {
+  if (channel == nullptr || status != 1 || channel->speakerBlock != speaker) {
     FreeVariableTIB(channel);
     return KX_VERIFY_NO_CHANNEL;
   }

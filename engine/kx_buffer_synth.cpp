@@ -149,9 +149,9 @@ int32_t Start(const BufferCall& call, const TIB_fixed* speaker) {
     Channel_Destroy(channel);
     channel = nullptr;
   }
-  // Asked again now that the channel holds the slot: an unload may have
-  // come between the caller's check and the channel.
-  if (channel != nullptr && (speaker = Engine_LoadedSpeaker(slot)) == nullptr) {
+  // The speaker the channel was made with: an unload (and a new load) may
+  // have come between the caller's check and the channel.
+  if (channel != nullptr && (speaker = channel->speakerBlock) == nullptr) {
     Channel_Destroy(channel);
     Store(request.byteCount, 0);
     return KX_BUFFER_NO_SPEAKER;
@@ -184,7 +184,7 @@ int32_t Start(const BufferCall& call, const TIB_fixed* speaker) {
 int32_t Next(const BufferCall& call) {
   TIB_variable* channel = ChannelTable.channel[call.number];
   // The channel renders with the speaker it was made for.
-  const TIB_fixed* speaker = Engine_Speaker(channel->speakerSlot);
+  const TIB_fixed* speaker = channel->speakerBlock;
   int32_t delivered = 0;
   const int32_t carry = ChannelTable.carry[call.number];
   if (carry > 0) {

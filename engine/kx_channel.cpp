@@ -128,6 +128,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     if (c == nullptr) return nullptr;
     c->channelIndex = index;
     c->speakerSlot = static_cast<uint8_t>(slot);
+    c->speakerBlock = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
     // A dictionary still being loaded (the marker) counts as none.
     void* dict = (userDictIndex == 0 || userDictIndex == 1) ? InstanceTable[kUserDictSlotFirst + userDictIndex]
                                                             : nullptr;
@@ -195,8 +196,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     c->wave.out = &c->stream;
     c->wave.sentence = c->sentence;
     c->wave.select = &c->select;
-    // The channel now holds the slot, so an unload leaves this speaker alone.
-    const TIB_fixed* speaker = Engine_LoadedSpeaker(slot);
+    const TIB_fixed* speaker = c->speakerBlock;
     if (speaker != nullptr) {
       c->wave.selectSpeaker = &speaker->select;
       ok = WaveChannel_Init(&c->wave, speaker->waveLimits) == 1;

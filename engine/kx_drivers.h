@@ -18,8 +18,9 @@
 //      released under it; nothing else of a channel is locked. A failed
 //      creation gives the slot back. Loads and unloads run whole under
 //      EngineMutex, and an unload frees nothing while a channel of its
-//      speaker holds a slot; so a synthesis asks for its speaker again once
-//      its channel is made and keeps that block to the end.
+//      speaker holds a slot; so a synthesis works with the speaker block its
+//      channel recorded when it was claimed (speakerBlock; null when the
+//      slot held none, and the call then reports no speaker).
 //   2. A channel is driven by one thread at a time, the caller's; the
 //      drivers start no thread. They touch their own channel and only read
 //      the speaker and common blocks; the settings fields, which setters

@@ -104,7 +104,7 @@ bool Channel_Create(AnalysisRun* run, const AnalysisCall& call, int32_t slot, bo
   int16_t status = 0;
   TIB_variable* channel = internal ? CreateVariableTIB_Internal(&status, call.userDict, slot, 1)
                                    : CreateVariableTIB(&status, call.userDict, slot);
-  if (channel != nullptr && (status != 1 || Engine_LoadedSpeaker(slot) != speaker)) {
+  if (channel != nullptr && (status != 1 || channel->speakerBlock != speaker)) {
     if (internal) {
       Channel_DestroyInternal(channel, 1);
     } else {

@@ -134,6 +134,10 @@ struct TIB_variable {
   StageNode* stageNodes[kStageNodeCount];
   int32_t syncCursor;
   uint8_t speakerSlot;
+  // The speaker block the slot held when the channel was made (null when
+  // none was loaded), read under EngineMutex together with the claim: an
+  // unload leaves it alone as long as the channel exists.
+  const TIB_fixed* speakerBlock;
   int32_t normaliserArgument;
   uint8_t previousSpanCut;
   SpanCarry span;  // the structure stage's cut state
@@ -248,8 +252,9 @@ inline TIB_fixed* Engine_Speaker(int32_t slot) {
   return static_cast<TIB_fixed*>(InstanceTable[slot]);
 }
 // The block of a loaded speaker slot, or null, read under EngineMutex. A
-// synthesis asks again once its channel is made: from then on the channel
-// keeps the speaker from being unloaded.
+// synthesis then works with its channel's speakerBlock, which the claim
+// recorded under the same lock and which no unload frees while the channel
+// exists.
 TIB_fixed* Engine_LoadedSpeaker(int32_t slot);
 
 // Blocks and channels.

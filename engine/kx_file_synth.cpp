@@ -230,8 +230,8 @@ int32_t TextToFile_Write(const FileTypeRow& row, const TextToFileCall& call, con
     OutputFile_Close(&run.out);
     return KX_FILE_NO_CHANNEL;
   }
-  // Asked again now that the channel holds the slot.
-  if ((speaker = Engine_LoadedSpeaker(slot)) == nullptr) {
+  // The speaker the channel was made with (see the buffer calls).
+  if ((speaker = channel->speakerBlock) == nullptr) {
     FreeVariableTIB(channel);
     OutputFile_Close(&run.out);
     return KX_FILE_NO_SPEAKER;

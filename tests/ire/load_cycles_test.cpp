@@ -131,7 +131,9 @@ TEST(LoadCycles, LeaveNoLeakAndNoGrowth) {
   // peak was reached in the first cycles. The allocator counts the blocks
   // it caches per thread as in use, and resident pages move a little: the
   // margins allow for that, not for a leak of a cycle times the cycles.
-  if (heap >= 0) EXPECT_LE(heap - heapAt10, kHeapMarginBytes);
+  if (heap >= 0) {
+    EXPECT_LE(heap - heapAt10, kHeapMarginBytes);
+  }
   EXPECT_LE(peak - peakAt10, kPeakMarginKb);
 #endif
 }
