@@ -12,7 +12,7 @@
 #include "normalise_en/currency_lists.h"
 #include "normalise_en/measure_helpers.h"
 #include "normalise_en/money_helpers.h"
-#include "normalise_en/special_token_pattern.h"
+#include "normalise_en/token_pattern_list.h"
 #include "normalise_en/unit_lists.h"
 
 namespace {

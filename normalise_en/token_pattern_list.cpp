@@ -1,4 +1,4 @@
-#include "normalise_en/special_token_pattern.h"
+#include "normalise_en/token_pattern_list.h"
 
 const char* const SpecialTokenPattern[SpecialTokenPatternCount] = {
     "1stly", "20/20 vision", "24/7", "2mrw", "2ndly", "3rdly", "3s", "401(K)", "401K", "4x4s", "4s", "5s", "6s",
