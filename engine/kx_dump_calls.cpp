@@ -256,8 +256,15 @@ int32_t DumpInfo_Make(const AnalysisCall& call) {
   const int32_t checked = Call_Check(call, speaker);
   if (checked != KX_ANALYSIS_OK) return checked;
 
-  // A count byte cannot say 256 names: such a dump could not be read.
-  const int32_t count = speaker->unitDb.nameCount < 0 ? 0 : speaker->unitDb.nameCount;
+  // A count byte cannot say 256 names: such a dump could not be read. Read
+  // under the engine mutex: no channel holds the speaker yet, so an unload
+  // on another thread could free it after the check above.
+  int32_t count = 0;
+  {
+    EngineLock lock;
+    if (Engine_LoadedSpeaker(slot) != speaker) return KX_ANALYSIS_NO_SPEAKER;
+    count = speaker->unitDb.nameCount < 0 ? 0 : speaker->unitDb.nameCount;
+  }
   if (count > kDumpMaxNames) return KX_ANALYSIS_CANNOT_OPEN;
   if (call.name == nullptr) return KX_ANALYSIS_CANNOT_OPEN;
   char binaryName[kPathBytes];
