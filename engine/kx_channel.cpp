@@ -113,6 +113,9 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
   if (slot < 0 || slot >= kSpeakerSlots) return nullptr;
   TIB_variable* c = nullptr;
   int32_t index = -1;
+  // Read with the claim, under the engine mutex, so a load or unload on
+  // another thread is wholly before or after it.
+  CommonSettings common{};
   {
     EngineLock lock;
     if (InstanceTable[kChannelSlotFirst] == nullptr) {
@@ -129,6 +132,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     c->channelIndex = index;
     c->speakerSlot = static_cast<uint8_t>(slot);
     c->speakerBlock = FixedLoaded[slot] ? Engine_Speaker(slot) : nullptr;
+    common = Common_ReadSettings();
     // A dictionary still being loaded (the marker) counts as none.
     void* dict = (userDictIndex == 0 || userDictIndex == 1) ? InstanceTable[kUserDictSlotFirst + userDictIndex]
                                                             : nullptr;
@@ -157,7 +161,6 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
   c->ownNormContext = context;
   if (context != nullptr) {
     context->userDict = c->userDict;
-    const CommonSettings common = Common_ReadSettings();
     TextNormaliser_SetMode(context, common.parenthesisCharNumber);
     {
       // Two channels made at once may share the dictionary.
