@@ -8,7 +8,7 @@
 
 #include "core/kx_mem.h"
 #include "kx_tts.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/kx_engine.h"
 #include "kx_tts.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/norm_userdict.h"
 
 namespace {

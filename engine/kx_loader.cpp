@@ -8,7 +8,7 @@
 #include "core/kx_mem.h"
 #include "core/kx_regex.h"
 #include "markup/tag_patterns.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/norm_userdict.h"
 
 const SpeakerTableRow& SpeakerTable_Find(int32_t slot) {

@@ -16,7 +16,7 @@
 #include "core/kx_hashdict.h"
 #include "fuzz_support.h"
 #include "kxdb/fixture_words.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_dispatch.h"
 #include "normalise/norm_userdict.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/kx_mem.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/analysis_seam.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_helpers.h"

@@ -1,7 +1,7 @@
 // The normaliser's run and its dispatcher.
 #include "normalise/norm_dispatch.h"
 
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_handover.h"
 #include "normalise/norm_pattern.h"

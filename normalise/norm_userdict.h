@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "backend/sentence_handover.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 
 struct PatternMatch;
 

@@ -27,7 +27,7 @@ cases=(
   'core/kx_str.cpp|#include "kx_tts.h"|core/kx_str.cpp'
   'backend/wave.cpp|#include "engine/kx_engine.h"|backend/wave.cpp'
   'markup/user_dict.cpp|#include "engine/kx_drivers.h"|markup/user_dict.cpp'
-  'backend/sentence.h|#include "markup/user_dict.h"|backend/sentence.h'
+  'backend/sentence.h|#include "normalise/user_dict.h"|backend/sentence.h'
   'lang/lang_common.h|#include "core/kx_mem.h"|lang/lang_common.h'
 )
 for c in "${cases[@]}"; do

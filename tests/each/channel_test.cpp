@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kx_engine.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ire/norm_fixture.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/norm_dispatch.h"
 #include "normalise/norm_handover.h"
 #include "normalise/norm_helpers.h"

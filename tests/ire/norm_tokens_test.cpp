@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ire/norm_fixture.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 #include "normalise/analysis_seam.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_helpers.h"

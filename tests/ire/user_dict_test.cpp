@@ -16,7 +16,7 @@
 #include "kx_tts.h"
 #include "kxdb/userdict_writer.h"
 #include "lang_build.h"
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 
 namespace {
 

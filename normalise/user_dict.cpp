@@ -1,4 +1,4 @@
-#include "markup/user_dict.h"
+#include "normalise/user_dict.h"
 
 #include <algorithm>
 #include <array>
