@@ -1,7 +1,8 @@
 // Say-as conversion: the markup pass hands the text a say-as, part-of-speech
 // or language tag encloses to a converter here, which rewrites it into a
 // say-as span (a head naming the type, optional pause field, the normalised
-// content, "</say-as>") that the normaliser later reads aloud.
+// content, "</say-as>") that the normaliser later reads aloud. The table of
+// interpret-as names and the converters are in markup/say_as_internal.h.
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,6 @@
+// The address items of every build.
+#include "normalise/url_segment.h"
+
+const char* const UrlPatternList[UrlPatternCount] = {
+    "##ALPHA##", "##NUM##", ".", ":", "//", "@", "-", "_", "?", "&", "~", "#", "=", "+", ";", "%",
+};
