@@ -4,4 +4,3 @@
 #include "normalise/norm_rules_shared.h"
 
 int32_t NormRule_SayAsSpan(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
-int32_t NormRule_Money(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
