@@ -115,6 +115,10 @@ extern const char* const AccentFoldTable[];
 // What a year read in pairs says for a zero tens digit (1905), in
 // lang/<code>/number_words_<code>.cpp.
 extern const char* const YearPairZeroWord;
+// Written after each group of a telephone number that another group follows
+// (the Scottish build pauses there), in lang/<code>/phone_groups_<code>.cpp:
+// appends to the word line (kWordLineBytes); 1, 0 when it would not fit.
+int32_t Phone_HookAfterGroup(char* line);
 
 // ---- Tables of the French build --------------------------------------------
 // Each indexed by code byte, kPhoneCodeTableSize entries.
