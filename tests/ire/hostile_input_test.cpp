@@ -31,9 +31,10 @@ class HostileText : public SpeakerSuite {
   void TearDown() override { EXPECT_FALSE(Engine_AnyChannelTaken()); }
 
   // The transcription of a text, written in one pass into a buffer ample
-  // for it (a long text is read once, not measured first).
+  // for it (a long text is read once, not measured first); the fixed part
+  // holds a short text of digits read one by one (some fifty bytes each).
   static int32_t Transcribe(const std::string& text, std::string* out, int32_t userDict = 0) {
-    std::vector<char> buffer(16 * text.size() + 4096);
+    std::vector<char> buffer(16 * text.size() + 65536);
     auto length = static_cast<int32_t>(buffer.size());
     const int32_t r =
         KX_FN(KX_TextToTranscription)(text.c_str(), buffer.data(), &length, 1, -1, -1, -1, -1, userDict, 0);
