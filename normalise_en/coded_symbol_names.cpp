@@ -1,7 +1,7 @@
 #include "normalise_en/coded_symbol_names.h"
 
 const AbbrevEntry CodedSymbolNameList[kCodedSymbolNameCount] = {
-    {"\x8F\x9D\x03", "degree Celcius"},
+    {"\x8F\x9D\x03", "degree Celsius"},
     {"\x8F\x9D\x04", "care of"},
     {"\x8F\x9D\x09", "degree Fahrenheit"},
     {"\x8F\x9D\x14", "pound"},

@@ -299,7 +299,7 @@ TEST(NormPunctuation, ReadsSpokenMarksAsWords) {
       {"an at sign", "a @ b", {"a", "at", "b"}, {W, S, W}, {0, 0, 0}},
       {"a caret before a number", "x^2", {"x", "to", "the", "power", "2"}, {W, S, S, S, W}, {0, 0, 0, 0, 0}},
       {"a slash between words", "and/or", {"and", "slash", "or"}, {W, S, W}, {0, 0, 0}},
-      {"an internal symbol", "a \x8F\x9D\x03 b", {"a", "degree", "Celcius", "b"}, {W, S, S, W}, {0, 0, 0, 0}},
+      {"an internal symbol", "a \x8F\x9D\x03 b", {"a", "degree", "Celsius", "b"}, {W, S, S, W}, {0, 0, 0, 0}},
       {"an internal currency sign", "\x8F\x9D\xA1", {"col\xF3n"}, {S}, {0}},
   });
 }
