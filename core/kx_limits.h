@@ -38,6 +38,23 @@ inline constexpr int32_t kMaxHashDictKeyLength = 255;
 inline constexpr int32_t kMaxHashDictRecord = 5000;
 // Source text a trace line quotes; a longer sentence prints no trace.
 inline constexpr int32_t kMaxTraceSource = 4999;
+// Bytes a text pass of the first text pass may produce; a pass stops
+// writing there. Each byte carries two int32 map entries (four while a pass
+// writes), so the maps of the longest text stay under the largest single
+// allocation.
+inline constexpr int32_t kMaxInternalText = 16 * 1024 * 1024;
+// A tag body, an attribute value or a converted markup span, with its NUL.
+inline constexpr int32_t kMarkupFieldBytes = 1536;
+// Attribute values and the text a tag encloses are used up to this many
+// bytes (a mark name is cut there, other values decline the tag).
+inline constexpr int32_t kMaxMarkupValue = 511;
+// A say-as span's pause or language field is read up to this many
+// characters; the rest belongs to the content.
+inline constexpr int32_t kMaxSayAsField = 10;
+// A phoneme span's word is looked for up to this many bytes, and this many
+// phone bytes after it are read.
+inline constexpr int32_t kMaxSayAsPhonemeWord = 512;
+inline constexpr int32_t kMaxSayAsPhoneBytes = 100;
 
 // ---- Kernel --------------------------------------------------------------------
 // Largest single allocation: sizes above this (or negative ones) return null

@@ -1,9 +1,13 @@
 // The first pass over the caller's text of a synthesis or analysis call: the
 // channel's internal text and the position maps back to the caller's bytes.
 //
-// The markup pass (tags, user-dictionary replacement, symbol and pause
-// passes) is not in this build: the internal text is the caller's text as
-// it stands and every map is the identity.
+// The text goes through the passes of markup/text_passes.h in order: the
+// user dictionary's substitutions (type T, applied before the markup is
+// read, so they can make or break tags), special symbols, the first and last
+// pause as pause tags (not in text mode 4 or 6, nor for an output mode other
+// than 0), then the markup pass, which fills the channel's value lists and
+// marks and leaves each mark at its caller position (its unit when the text
+// type for highlight is 1).
 #pragma once
 #include <cstdint>
 
@@ -19,7 +23,10 @@ enum PositionMapKind : int32_t {
 // Rewrites `text` for the channel: the new internal text (NUL-terminated,
 // from Mem_Alloc; the caller hands it to Channel_Start, which owns it), with
 // the channel's position maps made for it and currentMapLength set to its
-// length; maps the channel held before are freed. Null for a null text or
-// when memory is refused (the channel keeps no maps then). `flag` is the
-// caller's pass selector; no pass reads it yet.
-char* InitialTextProcess(TIB_variable* channel, const char* text, int32_t flag);
+// length; maps the channel held before are freed. Null for a null text (the
+// maps are left as they were) or when memory is refused (the channel keeps
+// no maps then). An empty text, and the text of a channel given a sentence
+// source of its own, are kept as they stand with identity maps. `keep` 0
+// copies the text; non-zero hands over a Mem_Alloc string, which the call
+// frees or returns.
+char* InitialTextProcess(TIB_variable* channel, const char* text, int32_t keep);

@@ -36,6 +36,7 @@
 //                kTaggerStateBytes, kNormTokenBytes, kSentenceWordBytes,
 //                kUnitContextKeyBytes; MultiwordRow is MultiwordRowT sized for
 //                the build's phone strings.
+//   Markup       kMarkupHasLangTag, kMarkupMarkWritesBlank, kMarkupSymbolPairs.
 //
 // The French build adds its class tables and data-file names (see
 // cfr/lang_build.h). The tables are constant data in lang/<code>/lang_<code>.cpp.

@@ -130,3 +130,12 @@ inline constexpr bool kUnitClassKeyMapsPhone = true;
 using UnitClassSize = int16_t;
 // "ENG" is no class keyword in this build (it gets 100).
 inline constexpr bool kClassKeywordHasEng = false;
+
+// ---- Markup pass -----------------------------------------------------------
+// The language tag kxml_lang is read (its two rows are in the tag table).
+inline constexpr bool kMarkupHasLangTag = false;
+// A mark leaves a blank between the words around it; otherwise a tag point.
+inline constexpr bool kMarkupMarkWritesBlank = false;
+// 0x8F 0x9D is a marker pair that opens a special symbol, and a '>' right
+// after '_' does not end a tag body; the French coding knows neither.
+inline constexpr bool kMarkupSymbolPairs = false;

@@ -115,6 +115,15 @@ using UnitClassSize = int32_t;
 // "ENG" is a class keyword of "dblist.idx" (code 9).
 inline constexpr bool kClassKeywordHasEng = true;
 
+// ---- Markup pass -----------------------------------------------------------
+// The language tag kxml_lang is read (its two rows are in the tag table).
+inline constexpr bool kMarkupHasLangTag = true;
+// A mark leaves a blank between the words around it; otherwise a tag point.
+inline constexpr bool kMarkupMarkWritesBlank = true;
+// 0x8F 0x9D is a marker pair that opens a special symbol, and a '>' right
+// after '_' does not end a tag body; the French coding knows neither.
+inline constexpr bool kMarkupSymbolPairs = true;
+
 // ---- Phone property tables of the prosody stages ---------------------------
 // PhoneIdentity (the phone without its stress digit, 0-43), PhoneStressLevel,
 // PhoneVowelFlag and PhoneDurationClass (the duration tree slot, 0 to
