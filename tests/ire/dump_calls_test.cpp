@@ -89,6 +89,15 @@ TEST_F(DumpCalls, EveryPreprocessModeRunsTheWholeText) {
 }
 
 TEST_F(DumpCalls, PreprocessModeSixAndTheCorpusWriteThePcmOfTheBufferCalls) {
+  // Mode 6 sets its output mode before the text is prepared, so its text
+  // gets no first and last pauses: compare without them.
+  int32_t first = 0, last = 0;
+  KX_FN(KX_GetFirstLastPause)(&first, &last);
+  KX_FN(KX_SetFirstLastPause)(0, 0);
+  struct Restore {
+    int32_t first, last;
+    ~Restore() { KX_FN(KX_SetFirstLastPause)(first, last); }
+  } restore{first, last};
   const std::vector<uint8_t> expected = BufferPcm(kText);
   ASSERT_GT(expected.size(), static_cast<size_t>(KX_BUFFER_BYTES_PCM16)) << "the text should take several frames";
   WorkingFolder work(Scratch("pcm"));
