@@ -394,6 +394,8 @@ int32_t NormRule_Measure(NormContext* context, PatternMatch* match, const char* 
     if (text[end] == '.') {
       end += DotAfterUnit(text + end, unit);
     } else if (text[end] != '\0' && NormChar_IsBlank(text[end]) == 0) {
+      // A letter opening a hyphenated word ("3 t-shirts") is no unit.
+      if (SingleChar(unit) && text[end] == '-' && IsLetter(text[end + 1])) return -1;
       PatternMatch m;
       if (NormPattern_Match(&m, text + end, offset + end, JoinedWordPattern, kJoinedWordPatternCount,
                             kPatternModeMeasure) > 0)

@@ -255,7 +255,9 @@ TEST(MeasureRule, WordsThatOnlyLookLikeUnitsAreRefused) {
       "5 In the box",  // the preposition
       "5m30",          // a one-letter unit before digits that are no time
       "5 apples",
-      "five km",  // a spelled number without the tagger to call it a numeral
+      "five km",     // a spelled number without the tagger to call it a numeral
+      "3 t-shirts",  // a letter opening a hyphenated word
+      "2 x-rays",
   };
   for (const char* text : texts) {
     NormFixture f;
