@@ -3,7 +3,5 @@
 // when that lands.
 #include "normalise_en/norm_rules_en.h"
 
-int32_t NormRule_NumberDate(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
-int32_t NormRule_Time(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_Address(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_Url(NormContext*, PatternMatch*, const char*, int32_t, int32_t*) { return -1; }
