@@ -3,4 +3,3 @@
 // when that lands.
 #include "normalise/norm_rules_shared.h"
 
-int32_t NormRule_SayAsSpan(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }

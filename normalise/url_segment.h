@@ -10,6 +10,11 @@
 inline constexpr int32_t UrlPatternCount = 16;
 extern const char* const UrlPatternList[UrlPatternCount];
 
+// The scheme prefixes that open a web address ("http://"), compared without
+// regard to case; an address that starts with one may go on with a path.
+inline constexpr int32_t UrlSchemeCount = 11;
+extern const char* const UrlSchemeList[UrlSchemeCount];
+
 // The characters that end a segment.
 inline constexpr char kUrlSegmentSeparators[] = ";/?:@=+&,-_.!~*#%^[]*{}";
 
@@ -21,3 +26,14 @@ inline constexpr char kUrlSegmentSeparators[] = ";/?:@=+&,-_.!~*#%^[]*{}";
 // segment and its separator. An empty or null text gives 0 with an empty
 // segment, separator NUL and the flag set.
 int32_t UrlSegment_Next(char* segment, int32_t segmentSize, const char* text, char* separator, int32_t* allDigits);
+
+struct NormContext;
+// Speaks one segment and then its separator's name as tokens of class 11
+// (or 23 for letters that are spelled), each over the source span [start,
+// start + length): digit runs digit by digit, letter runs (split where a
+// small letter meets a capital, unless the word is a known mixed-case one)
+// as a word when pronounceable, else letter by letter; other characters are
+// passed over. With `topLevel` 1 a country domain is spelled. 1; 0 when the
+// token table is full. Each language's normaliser folder defines it.
+int32_t UrlSegment_Speak(NormContext* context, int32_t start, int32_t length, const char* segment, char separator,
+                         int32_t topLevel);
