@@ -494,11 +494,4 @@ const UnitEntry TitleAbbrevPeriodList[kTitleAbbrevPeriodCount] = {
     {"feat.", "featuring", "", ""},   {"prof.", "professor", "", ""},
 };
 
-const char* const AbbrevLeadPatterns[kAbbrevLeadPatternCount] = {
-    "##ALPHA##", "##HIGHAL##", "##UTF8AL##", "'", "\x92", "-", "\x96", "\x97",
-};
-const char* const AbbrevNumberPatterns[kAbbrevNumberPatternCount] = {
-    "##NUM##", ",", ".", "-", "'", " ", "ers", "s", "\x96", "\x97", "\xA0",
-};
 const char* const AbbrevRomanPatterns[kAbbrevRomanPatternCount] = {"##ROMAN##"};
-const char* const AbbrevAlphaPatterns[kAbbrevAlphaPatternCount] = {"##ALPHA##", "-", "."};

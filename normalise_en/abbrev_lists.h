@@ -40,13 +40,8 @@ extern const UnitEntry TitleAbbrevLowerList[kTitleAbbrevLowerCount];
 inline constexpr int32_t kTitleAbbrevPeriodCount = 11;
 extern const UnitEntry TitleAbbrevPeriodList[kTitleAbbrevPeriodCount];
 
-// The pattern lists of the reader (the word shapes are SpecialTokenPattern,
-// normalise_en/token_pattern_list.h).
-inline constexpr int32_t kAbbrevLeadPatternCount = 8;
-extern const char* const AbbrevLeadPatterns[kAbbrevLeadPatternCount];
-inline constexpr int32_t kAbbrevNumberPatternCount = 11;
-extern const char* const AbbrevNumberPatterns[kAbbrevNumberPatternCount];
+// The reader's own pattern list (the word shapes are SpecialTokenPattern,
+// normalise_en/token_pattern_list.h; numbers and letter words the lists of
+// normalise_en/quantity_lists.h).
 inline constexpr int32_t kAbbrevRomanPatternCount = 1;
 extern const char* const AbbrevRomanPatterns[kAbbrevRomanPatternCount];
-inline constexpr int32_t kAbbrevAlphaPatternCount = 3;
-extern const char* const AbbrevAlphaPatterns[kAbbrevAlphaPatternCount];

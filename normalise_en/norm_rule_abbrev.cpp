@@ -10,6 +10,7 @@
 #include "normalise/norm_text.h"
 #include "normalise_en/abbrev_helpers.h"
 #include "normalise_en/abbrev_lists.h"
+#include "normalise_en/quantity_lists.h"
 #include "normalise_en/char_predicates.h"
 #include "normalise_en/coded_symbol_names.h"
 #include "normalise_en/date_helpers.h"
@@ -494,7 +495,7 @@ int32_t NormRule_Abbreviation(NormContext* context, PatternMatch* match, const c
   // Before a number: the number itself is left to the next recogniser.
   {
     const int32_t q = wordLen + (text[wordLen] == ' ' ? 1 : 0);
-    int32_t number = NormPattern_Match(match, text + q, offset + q, AbbrevNumberPatterns, kAbbrevNumberPatternCount,
+    int32_t number = NormPattern_Match(match, text + q, offset + q, AmountPatternList, kAmountPatternCount,
                                        kPatternModeGroupedNumber);
     if (number <= 0) {
       const int32_t roman = NormPattern_Match(match, text + q, offset + q, AbbrevRomanPatterns,
@@ -503,7 +504,7 @@ int32_t NormRule_Abbreviation(NormContext* context, PatternMatch* match, const c
       if (roman > 0 && Roman_ValueChecked(match->text, romanLen) > 0 && Abbrev_IsContextAbbrev(word) != 0) {
         number = roman;
       } else {
-        NormPattern_Match(match, text + q, offset + q, AbbrevAlphaPatterns, kAbbrevAlphaPatternCount,
+        NormPattern_Match(match, text + q, offset + q, LetterWordPattern, kLetterWordPatternCount,
                           kPatternModeWord);
         Abbrev_HookContext(context);
       }

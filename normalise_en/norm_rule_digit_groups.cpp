@@ -15,6 +15,7 @@
 #include "normalise_en/number_shapes.h"
 #include "normalise_en/number_speller_en.h"
 #include "normalise_en/number_words.h"
+#include "normalise_en/quantity_lists.h"
 #include "normalise_en/word_attr.h"
 
 namespace {
@@ -23,15 +24,9 @@ inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsAlnum(char c) { return (Char_ClassU(U(c)) & (kCharCapital | kCharSmall | kCharDigit)) != 0; }
 
-constexpr int32_t kGroupPatternCount = 11;
-constexpr const char* kGroupPatterns[kGroupPatternCount] = {
-    "##NUM##", ",", ".", "-", "'", " ", "ers", "s", "\x96", "\x97", "\xA0",
-};
 constexpr const char* kNumberPattern[] = {"##NUM##"};
 constexpr int32_t kCodePatternCount = 5;
 constexpr const char* kCodePatterns[kCodePatternCount] = {"##NUM##", "nd", "rd", "st", "th"};
-constexpr int32_t kJoinedWordPatternCount = 3;
-constexpr const char* kJoinedWordPatterns[kJoinedWordPatternCount] = {"##ALPHA##", "-", "."};
 
 const NormToken* LastToken(const NormContext* context) {
   const NormTokenTable* table = context->tokens;
@@ -213,7 +208,7 @@ int32_t NormRule_DigitGroups(NormContext* context, PatternMatch* match, const ch
   const bool glued = last != nullptr && last->end == offset && last->tokenClass != kTokenSymbolWord &&
                      last->tokenClass != kTokenFraction;
   const int32_t sign = (StartsWithDash(text) && IsDigit(text[1]) && !glued) ? 1 : 0;
-  int32_t n = NormPattern_Match(match, text + sign, offset + sign, kGroupPatterns, kGroupPatternCount,
+  int32_t n = NormPattern_Match(match, text + sign, offset + sign, AmountPatternList, kAmountPatternCount,
                                 kPatternModeGroupedNumber);
   if (n > 0 && sign == 1) {
     const size_t k = std::strlen(match->text);
@@ -336,7 +331,7 @@ int32_t NormRule_DigitGroups(NormContext* context, PatternMatch* match, const ch
     // A word joined by a hyphen ("5-year") joins the last number word.
     PatternMatch word;
     const int32_t k =
-        NormPattern_Match(&word, text + n + 1, 0, kJoinedWordPatterns, kJoinedWordPatternCount, kPatternModeWord);
+        NormPattern_Match(&word, text + n + 1, 0, LetterWordPattern, kLetterWordPatternCount, kPatternModeWord);
     if (k > 0 && NormHook_IsSpecialWord(word.text, 0, 0, nullptr) == 0) {
       NormStr_TrimRight(words);
       if (NormWords_AppendRaw(words, "-") == 0 || NormWords_Append(words, word.text) == 0) return 0;
