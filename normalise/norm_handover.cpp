@@ -104,17 +104,5 @@ int32_t TextNormaliser_TagWords(NormContext* context, const char* text) {
     at = *stop == ' ' ? stop + 1 : stop;
   }
   NewTagger_SetWordCount(state, words);
-  if (NewTagger_Run(state) < 0) return -1;
-
-  if (context->tokens == nullptr) return 1;
-  for (int32_t i = 0; i < words; ++i) {
-    const TaggerWord* w = NewTagger_Word(state, i);
-    if (w == nullptr) return -1;
-    NormToken& t = context->tokens->tokens[i];
-    t.tag = w->tag;
-    t.features = w->features;
-    std::memcpy(t.boundaryMarks, w->boundaryMarks, sizeof t.boundaryMarks);
-    CopySourceMarks(t, *w);
-  }
-  return 1;
+  return NewTagger_Run(state) < 0 ? -1 : 1;
 }

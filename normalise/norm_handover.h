@@ -13,7 +13,10 @@
 // context has no tagger state; -1 when the tagger fails (tokens unchanged).
 int32_t TextNormaliser_TagTokens(NormContext* context, int32_t n);
 // Tags a free string of words split at single blanks (each cut to 29 bytes
-// and stripped for the tagger; empty pieces skipped; at most 100 words) and
-// writes tag, features, boundary marks and source marks into tokens 0 to
-// words - 1. -1 without tagger state or when the tagger fails; else 1.
+// and stripped for the tagger; empty pieces skipped; at most 100 words); the
+// caller reads the results from the tagger's words (NewTagger_Word). The
+// token table is left alone: a recogniser asks in the middle of a span, and
+// writing into the first tokens would overwrite the tags and source marks of
+// words already read. -1 without tagger state or when the tagger fails;
+// else 1.
 int32_t TextNormaliser_TagWords(NormContext* context, const char* text);

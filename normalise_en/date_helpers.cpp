@@ -4,6 +4,7 @@
 
 #include "core/kx_str.h"
 #include "normalise/norm_context.h"
+#include "normalise/analysis_seam.h"
 #include "normalise/norm_handover.h"
 #include "normalise/norm_lists.h"
 #include "normalise/norm_marks.h"
@@ -110,19 +111,14 @@ void CollectMayWords(const char* after, char* out, int32_t outSize) {
   }
 }
 
-// Asks the tagger whether "may" is used as a verb here. The tags go into the
-// table's first tokens, so those are kept and put back.
+// Asks the tagger whether "may" is used as a verb here.
 bool MayIsVerb(NormContext* context, const char* textAfter) {
-  if (context == nullptr || context->tagger == nullptr || context->tokens == nullptr) return false;
+  if (context == nullptr || context->tagger == nullptr) return false;
   char words[6 * kWordKeyBytes];
   CollectMayWords(textAfter, words, sizeof words);
-  constexpr int32_t kKept = kMayWordLimit + 1;
-  NormToken saved[kKept];
-  std::memcpy(saved, context->tokens->tokens, sizeof saved);
-  const int32_t result = TextNormaliser_TagWords(context, words);
-  const uint8_t tag = context->tokens->tokens[0].tag;
-  std::memcpy(context->tokens->tokens, saved, sizeof saved);
-  return result >= 0 && (tag == kTagPreDeterminer || tag == kTagVerb);
+  if (TextNormaliser_TagWords(context, words) < 0) return false;
+  const TaggerWord* first = NewTagger_Word(context->tagger, 0);
+  return first != nullptr && (first->tag == kTagPreDeterminer || first->tag == kTagVerb);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/kx_str.h"
 #include "normalise/norm_context.h"
+#include "normalise/analysis_seam.h"
 #include "normalise/norm_handover.h"
 #include "normalise/norm_pattern.h"
 #include "normalise/number_speller.h"
@@ -298,18 +299,12 @@ int32_t Measure_IsFractionWordNext(NormContext* context, const char* word, WordA
     return 1;
   }
   if (context == nullptr || word == nullptr || word[0] == '\0') return -1;
-  // The tagger writes the tags of the words into the first tokens of the
-  // table: the first is kept aside and put back.
-  if (context->tokens == nullptr) return -1;
   char first[kWordKeyBytes];
   QText_NextWord(word, first);
   if (first[0] == '\0') return -1;
-  const NormToken saved = context->tokens->tokens[0];
-  const int32_t tagged = TextNormaliser_TagWords(context, first);
-  const uint8_t tag = context->tokens->tokens[0].tag;
-  context->tokens->tokens[0] = saved;
-  if (tagged != 1) return -1;
-  if (tag == kTagNumeral) return 1;
+  if (TextNormaliser_TagWords(context, first) != 1) return -1;
+  const TaggerWord* tagged = NewTagger_Word(context->tagger, 0);
+  if (tagged != nullptr && tagged->tag == kTagNumeral) return 1;
   return WordIsOneOf(first, {"half", "thousandth", "quarters", "quarter"}) ? 1 : -1;
 }
 

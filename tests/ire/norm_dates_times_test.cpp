@@ -17,7 +17,9 @@
 #include "ire/norm_fixture.h"
 #include "kx_tts.h"
 #include "kxdb/fixture_db.h"
+#include "normalise/analysis_seam.h"
 #include "normalise/norm_context.h"
+#include "normalise/norm_handover.h"
 #include "normalise/norm_dispatch.h"
 #include "normalise/norm_lists.h"
 #include "normalise/norm_pattern.h"
@@ -661,6 +663,24 @@ TEST_F(DatesWithTagger, MayUsedAsAVerbKeepsTheNumberACount) {
   // The words were tagged aside: the table's own tokens are as they were.
   EXPECT_EQ(std::memcmp(&context->tokens->tokens[0], &before, sizeof before), 0);
   EXPECT_EQ(Date_IsCardinalContext(context, "May", " be late", ""), 0);  // the month, written so
+  TextNormaliser_Destroy(context);
+}
+
+TEST_F(DatesWithTagger, TaggingFreeWordsLeavesTheTokenTableAlone) {
+  NormContext* context = TextNormaliser_Create();
+  ASSERT_NE(context, nullptr);
+  ASSERT_NE(context->tagger, nullptr);
+  TextNormaliser_ResetTokens(context);
+  // A word given by its phones keeps its source marks while a recogniser
+  // asks the tagger about other words.
+  NormTokens_AddOne(context, "zork", 0, 4, kTokenUserDictOrPhoneme);
+  NormTokens_AddOne(context, "kept", 5, 9, kTokenWord);
+  std::memset(context->tokens->tokens[0].sourceMarks, 'X', 3);
+  std::vector<NormToken> before(context->tokens->tokens, context->tokens->tokens + 2);
+  ASSERT_EQ(TextNormaliser_TagWords(context, "may be late"), 1);
+  EXPECT_STREQ(NewTagger_Word(context->tagger, 0)->text, "may");
+  for (int32_t i = 0; i < 2; ++i)
+    EXPECT_EQ(std::memcmp(&context->tokens->tokens[i], &before[i], sizeof before[i]), 0) << i;
   TextNormaliser_Destroy(context);
 }
 
