@@ -7,6 +7,14 @@ namespace {
 
 inline int32_t Clamp(int32_t v, int32_t top) { return v < top ? v : top; }
 
+// TriangleTable_Value without the row pointers: row i starts i(i+1)/2
+// values in (both tables are laid out so), one load less per look-up.
+inline int32_t Distance(const TriangleTable& t, int32_t a, int32_t b) {
+  const int32_t hi = a >= b ? a : b;
+  const int32_t lo = a >= b ? b : a;
+  return t.values[hi * (hi + 1) / 2 + lo];
+}
+
 }  // namespace
 
 int32_t UnitSelect_JoinType(uint8_t earlierObstruent, uint8_t laterObstruent, bool sameWord) {
@@ -55,9 +63,9 @@ int64_t UnitSelect_JointCost(const UnitJoinEdge& earlier, const UnitJoinEdge& la
 
   const UnitJoinWeights& w = kUnitJoinWeights[shape.joinType];
   int64_t j1 =
-      static_cast<int64_t>(w.spectral) * TriangleTable_Value(db.cepstralDistance, earlier.cepstral, later.cepstral) +
-      static_cast<int64_t>(w.pitch) * TriangleTable_Value(db.classDistance, earlier.pitch, later.pitch) +
-      static_cast<int64_t>(w.joinValue) * TriangleTable_Value(db.classDistance, earlier.joinValue, later.joinValue) +
+      static_cast<int64_t>(w.spectral) * Distance(db.cepstralDistance, earlier.cepstral, later.cepstral) +
+      static_cast<int64_t>(w.pitch) * Distance(db.classDistance, earlier.pitch, later.pitch) +
+      static_cast<int64_t>(w.joinValue) * Distance(db.classDistance, earlier.joinValue, later.joinValue) +
       kUnitJoinBase;
   int32_t j2 = kUnitSpectralClassCost[earlier.spectralClass][later.spectralClass];
   if (shape.rightHalf != 0) {

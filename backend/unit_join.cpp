@@ -89,15 +89,24 @@ void Window_Add(int16_t* dest, int32_t w, const int16_t* src, int32_t valid, int
 
 // Reads database unit `unit` as a neighbour of the segment: the segment's
 // half mode and rates with the neighbour's own audio record. Its period count,
-// 0 when it cannot be read.
+// 0 when it cannot be read. With frontPeriods above 0 only the samples of
+// its first frontPeriods periods are read (the blend looks at no others).
 int32_t Neighbour_Read(WaveChannel* wave, const UnitDatabase* units, const PlaybackSegment& seg, int32_t unit,
-                       UnitAudioRecord* record, int16_t* samples, int16_t* periods, int32_t* length) {
+                       UnitAudioRecord* record, int16_t* samples, int16_t* periods, int32_t* length,
+                       int32_t frontPeriods) {
   if (UnitRecord_Load(record, unit, &wave->recordBuffer, *units) != 1) return 0;
   PlaybackSegment n = seg;
   PlaybackSegment_SetUnit(&n, *record);
-  Wave_ReadUnit(samples, &n, wave, units);
+  const int32_t count = Wave_ReadPitchMarks(periods, &n, wave, units);
+  if (frontPeriods > 0) {
+    int32_t needed = 0;
+    for (int32_t t = 0; t < std::min(frontPeriods, count); ++t) needed += std::max<int32_t>(periods[t], 0);
+    Wave_ReadUnitFront(samples, &n, wave, units, needed);
+  } else {
+    Wave_ReadUnit(samples, &n, wave, units);
+  }
   *length = n.length;
-  return Wave_ReadPitchMarks(periods, &n, wave, units);
+  return count;
 }
 
 }  // namespace
@@ -132,13 +141,14 @@ int32_t Wave_JoinUnits(WaveChannel* wave, const UnitDatabase* units, int32_t seg
 
   int32_t kL = 0, kR = 0, leftLength = 0, rightLength = 0, rightCount = 0;
   if (plan.left.kind == kJoinBlend) {
+    // Its first min(s, kMaxJoinPeriods) periods are all the blend reads.
     const int32_t a = Neighbour_Read(wave, units, seg, plan.left.neighbour, &wave->leftRecord, wave->leftSamples,
-                                     wave->leftPeriods, &leftLength);
+                                     wave->leftPeriods, &leftLength, std::min(s, kMaxJoinPeriods));
     kL = std::min({a, s, kMaxJoinPeriods});
   }
   if (plan.right.kind == kJoinBlend) {
     rightCount = Neighbour_Read(wave, units, seg, plan.right.neighbour, &wave->rightRecord, wave->rightSamples,
-                                wave->rightPeriods, &rightLength);
+                                wave->rightPeriods, &rightLength, 0);
     kR = std::min({rightCount, s, kMaxJoinPeriods});
   }
 

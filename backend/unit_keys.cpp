@@ -102,6 +102,11 @@ int32_t UnitClassKey_EqualRange(const UnitClassTable& classes, const UnitClassKe
 }
 
 int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db) {
+  return ContextKeyIndex_FindWith(range, key, db, nullptr);
+}
+
+int ContextKeyIndex_FindWith(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db,
+                             const UnitContextKey* listKeys) {
   range->first = nullptr;
   range->count = 0;
   const uint8_t side = key.bytes[0];
@@ -111,9 +116,10 @@ int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, cons
   int32_t n = range->matchLength;
   if (n > kUnitContextKeyBytes) n = kUnitContextKeyBytes;
 
-  // The entry's context key is made when it is compared; the index holds
-  // only class numbers.
+  // The index holds only class numbers: the entry's context key is the
+  // speaker's, made at load in list order, or made when it is compared.
   auto cmp = [&](int32_t p) {
+    if (listKeys != nullptr) return UnitKey_CompareBytes(key.bytes, listKeys[p].bytes, n);
     int32_t cls = list.classes[p];
     if (cls < 0 || cls >= db.classes.count) return -1;  // never stored: the loader checks the numbers
     UnitContextKey entry;
@@ -121,41 +127,41 @@ int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, cons
     return UnitKey_CompareBytes(key.bytes, entry.bytes, n);
   };
 
-  int32_t lo = 0;
-  int32_t hi = list.count - 1;
-  int32_t hit = -1;
-  for (;;) {
-    if (cmp(lo) == 0) {
-      hit = lo;
-      break;
-    }
-    if (cmp(hi) == 0) {
-      hit = hi;
-      break;
-    }
-    if (hi - lo < 2) return 0;
-    int32_t mid = lo + (hi - lo) / 2;
-    int c = cmp(mid);
-    if (c == 0) {
-      hit = mid;
-      break;
-    }
-    if (c < 0) {
-      hi = mid;
+  // The list is in ascending context-key order (the loader checks it), so
+  // the keys that agree on their first n bytes form one run: its bounds by
+  // bisection.
+  int32_t lo = 0, hi = list.count;  // first entry not below the key
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (cmp(mid) > 0) {
+      lo = mid + 1;
     } else {
-      lo = mid;
+      hi = mid;
     }
   }
-  int32_t from = hit;
-  int32_t to = hit;
-  while (from > 0 && cmp(from - 1) == 0) --from;
-  while (to + 1 < list.count && cmp(to + 1) == 0) ++to;
+  const int32_t from = lo;
+  hi = list.count;  // first entry above the key
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (cmp(mid) >= 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  const int32_t to = lo - 1;
+  if (to < from) return 0;
   range->first = list.classes + from;
   range->count = to - from + 1;
   return 1;
 }
 
 int UnitContextKey_Lookup(ContextKeyRange* range, const UnitRecord& record, int32_t type, const UnitDatabase& db) {
+  return UnitContextKey_LookupWith(range, record, type, db, nullptr);
+}
+
+int UnitContextKey_LookupWith(ContextKeyRange* range, const UnitRecord& record, int32_t type, const UnitDatabase& db,
+                              const UnitContextKey* const listKeys[2]) {
   UnitClassKey classKey;
   UnitContextKey contextKey;
   UnitClassKey_Make(record, &classKey);
@@ -164,7 +170,8 @@ int UnitContextKey_Lookup(ContextKeyRange* range, const UnitRecord& record, int3
     range->count = 0;
     return 0;
   }
-  return ContextKeyIndex_Find(range, contextKey, db);
+  const UnitContextKey* keys = listKeys != nullptr ? listKeys[contextKey.bytes[0] & 1] : nullptr;
+  return ContextKeyIndex_FindWith(range, contextKey, db, keys);
 }
 
 void ContextKeyIndex_Free(ContextKeyIndex* index) {

@@ -104,8 +104,15 @@ int32_t UnitClassKey_EqualRange(const UnitClassTable& classes, const UnitClassKe
 // 1 when ContextKeyIndex_Find finds a range for the record's context key of
 // the given type (match length taken from the range), else 0.
 int UnitContextKey_Lookup(ContextKeyRange* range, const UnitRecord& record, int32_t type, const UnitDatabase& db);
+// The same with each side's context keys made beforehand in the order of
+// that side's index list (null, or a null side: made when compared); they
+// must be the keys UnitContextKey_Make gives for the listed classes.
+int UnitContextKey_LookupWith(ContextKeyRange* range, const UnitRecord& record, int32_t type, const UnitDatabase& db,
+                              const UnitContextKey* const listKeys[2]);
 // Byte 0 of the key picks the side (0 left, 1 right). 1 and the range of the
 // side's list whose context keys equal the key on its first matchLength bytes
 // (at most the key's length); 0 and count 0 when none.
 int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db);
+int ContextKeyIndex_FindWith(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db,
+                             const UnitContextKey* listKeys);
 void ContextKeyIndex_Free(ContextKeyIndex* index);

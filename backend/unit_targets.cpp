@@ -1,5 +1,6 @@
 #include "backend/unit_targets.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "backend/unit_search.h"
@@ -97,8 +98,18 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
                            UnitContextKey_Make(recordKey, &recordContext, contextType) == 1;
   const UnitClassTable& classes = speaker->db->classes;
   const UnitContextKey* cached = nullptr;
+  const UnitContextKey* inOrder = nullptr;  // the range's own keys, side by side
   if (withContext && speaker->contextKeys[contextType - 1] != nullptr && speaker->classCount == classes.count) {
     cached = speaker->contextKeys[contextType - 1];
+    // A range of the side's index list has its keys in list order.
+    const ContextKeyList& list = speaker->db->contextIndex.sides[contextType - 1];
+    const UnitContextKey* listKeys = speaker->contextKeys[kContextKeysInListOrder + contextType - 1];
+    const auto at = reinterpret_cast<uintptr_t>(range), from = reinterpret_cast<uintptr_t>(list.classes);
+    if (listKeys != nullptr && list.classes != nullptr && at >= from &&
+        (at - from) / sizeof(int32_t) + static_cast<uintptr_t>(count) <= static_cast<uintptr_t>(list.count) &&
+        (at - from) % sizeof(int32_t) == 0) {
+      inOrder = listKeys + (at - from) / sizeof(int32_t);
+    }
   }
   // Remembered classes, ascending, for a bisection per class.
   const int32_t remembered = useRemembered ? RememberedCount(channel) : 0;
@@ -131,7 +142,7 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
                                       kUnitClassKeyBytes);
       if (withContext) {
         UnitContextKey made;
-        const UnitContextKey* key = cached != nullptr ? &cached[cls] : &made;
+        const UnitContextKey* key = inOrder != nullptr ? &inOrder[i] : cached != nullptr ? &cached[cls] : &made;
         if (cached == nullptr) UnitContextKey_Make(classes.keys[cls], &made, contextType);
         cost += WeightedMismatch(recordContext.bytes, key->bytes, kContextKeyMismatchWeights, kUnitContextKeyBytes);
       }
@@ -230,6 +241,21 @@ int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db
     }
     for (int32_t c = 0; c < count; ++c) UnitContextKey_Make(db->classes.keys[c], &keys[c], side + 1);
     speaker->contextKeys[side] = keys;
+  }
+  // The index lists' keys side by side, so that a look-up reads them in
+  // order; left out when a list names a class the table does not hold.
+  for (int32_t side = 0; side < 2; ++side) {
+    const ContextKeyList& list = db->contextIndex.sides[side];
+    if (list.count <= 0 || list.classes == nullptr ||
+        list.count > kMaxMemRequest / static_cast<int64_t>(sizeof(UnitContextKey)))
+      continue;
+    bool valid = true;
+    for (int32_t p = 0; p < list.count && valid; ++p) valid = list.classes[p] >= 0 && list.classes[p] < count;
+    if (!valid) continue;
+    auto* keys = static_cast<UnitContextKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitContextKey))));
+    if (keys == nullptr) continue;
+    for (int32_t p = 0; p < list.count; ++p) keys[p] = speaker->contextKeys[side][list.classes[p]];
+    speaker->contextKeys[kContextKeysInListOrder + side] = keys;
   }
   speaker->classCount = count;
   return 1;
@@ -334,10 +360,14 @@ int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, in
   if (type != kUnitHalfLeft && type != kUnitHalfRight) return 0;
   const UnitDatabase& db = *speaker->db;
 
+  // The speaker's keys in index order when they cover the class table.
+  const UnitContextKey* const made[2] = {speaker->contextKeys[kContextKeysInListOrder],
+                                         speaker->contextKeys[kContextKeysInListOrder + 1]};
+  const UnitContextKey* const* keys = speaker->classCount == db.classes.count ? made : nullptr;
   ContextKeyRange range{};
   int32_t n = kUnitContextKeyBytes;
   range.matchLength = static_cast<uint8_t>(n);
-  while (UnitContextKey_Lookup(&range, record, type, db) == 0) {
+  while (UnitContextKey_LookupWith(&range, record, type, db, keys) == 0) {
     // The first attempt of a target may shorten to nothing; a retry stops at
     // five bytes.
     if (mode == 1 ? n == 0 : n <= 5) return 0;
@@ -352,7 +382,7 @@ int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, in
     if (n == 0 || (mode != 1 && n < 6)) return kept;
     --n;
     range.matchLength = static_cast<uint8_t>(n);
-    if (UnitContextKey_Lookup(&range, record, type, db) == 0) return kept;
+    if (UnitContextKey_LookupWith(&range, record, type, db, keys) == 0) return kept;
   }
 }
 

@@ -108,12 +108,17 @@ struct UnitSelectChannel {
 struct UnitSelectSpeaker {
   const UnitDatabase* db;
   int32_t classCount;                 // classes the keys below cover
-  UnitContextKey* contextKeys[2];     // [0] type 1 (left half), [1] type 2; null: made when needed
+  // [0] type 1 (left half), [1] type 2, by class number; [2], [3] the same
+  // keys in the order of the database's context-key index lists (entry p of
+  // [2 + side]: the key of sides[side].classes[p]). Null: made when needed.
+  UnitContextKey* contextKeys[4];
 };
+inline constexpr int32_t kContextKeysInListOrder = 2;
 
 // 1 with the context keys made; 0 (db still linked, keys made when needed)
 // when the class table is empty or the memory is refused. Call after the
-// class files are loaded; UnitSelect_FreeSpeaker before they are freed.
+// class files and the context-key index are loaded (neither may change
+// after); UnitSelect_FreeSpeaker before they are freed.
 int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db);
 void UnitSelect_FreeSpeaker(UnitSelectSpeaker* speaker);
 

@@ -187,7 +187,12 @@ void WaveChannel_Release(WaveChannel* wave) {
 
 // ---- Unit audio ------------------------------------------------------------------------
 
-int32_t Wave_DecodeOpusUnit(int32_t /*expected*/, int32_t codedSize, WaveChannel* wave) {
+namespace {
+
+// Wave_DecodeOpusUnit; *clean is set when every packet framed and decoded
+// and the stream ended exactly at its last byte.
+int32_t DecodeOpus(int32_t codedSize, WaveChannel* wave, bool* clean) {
+  *clean = false;
   OpusDecoder* decoder = wave->out != nullptr ? wave->out->opusDecoder : nullptr;
   if (decoder == nullptr || wave->decoded == nullptr) return 0;
   opus_decoder_ctl(decoder, OPUS_RESET_STATE);
@@ -195,19 +200,163 @@ int32_t Wave_DecodeOpusUnit(int32_t /*expected*/, int32_t codedSize, WaveChannel
   const int32_t keep = wave->decodedCapacity - kWaveOpusPacketSamples;  // at least the longest unit
   int32_t held = 0;
   int32_t at = 0;
+  bool failed = false;
   while (at < size) {
     const int32_t n = wave->codedBytes[at++];
-    if (n == 0 || n > size - at) break;  // the stream cannot be framed beyond this byte
+    if (n == 0 || n > size - at) {  // the stream cannot be framed beyond this byte
+      failed = true;
+      break;
+    }
     if (held > keep) {
       // Only the last samples are the unit's: slide the window.
       std::memmove(wave->decoded, wave->decoded + held - keep, static_cast<size_t>(keep) * sizeof(int16_t));
       held = keep;
     }
     const int g = opus_decode(decoder, wave->codedBytes + at, n, wave->decoded + held, kWaveOpusPacketSamples, 0);
-    if (g > 0) held += g;
+    if (g > 0) {
+      held += g;
+    } else {
+      failed = true;
+    }
     at += n;
   }
+  *clean = !failed && size == codedSize;
   return held;
+}
+
+// Wave_UnitDecodedSamples from the unit's packets; *clean as DecodeOpus,
+// and false when the coded bytes could not all be read.
+int32_t DecodeUnit(WaveChannel* wave, const UnitDatabase& db, const UnitAudioRecord& unit, bool* clean) {
+  *clean = false;
+  DbFile* file = File_At(db.audioFiles, db, unit.nameIndex);
+  if (file == nullptr || unit.codedSize <= 0 || unit.codedSize > wave->codedCapacity) return 0;
+  const int32_t got = DbFile_Read(file, unit.audioPosition, SEEK_SET, wave->codedBytes, 1, unit.codedSize);
+  const int32_t g = DecodeOpus(std::max(got, 0), wave, clean);
+  *clean = *clean && got == unit.codedSize;
+  return g;
+}
+
+// The first decoded sample a read of `length` samples from `start` looks at
+// (g when it looks at none).
+int32_t FirstRead(int32_t start, int32_t length, int32_t g) {
+  const int64_t lo = std::max<int64_t>(start, 0);
+  const int64_t hi = std::min<int64_t>(static_cast<int64_t>(start) + length, g);
+  return hi > lo ? static_cast<int32_t>(lo) : g;
+}
+
+int32_t ReadStart(const PlaybackSegment& segment, int32_t g, int32_t f) {
+  return segment.halfMode == kUnitHalfRight ? g - segment.length : g - f;
+}
+
+// dest[i] = decoded sample start + i (silence outside the valid ones) for
+// i below limit, silence from there to length; scaled by the volume.
+void CopyScaled(int16_t* dest, const int16_t* decoded, int32_t valid, int64_t start, int32_t length, int32_t limit,
+                int32_t volume) {
+  for (int32_t i = 0; i < length; ++i) {
+    int32_t v = i < limit ? At(decoded, valid, start + i) : 0;
+    if (volume != 100) v = Wave_Saturate(static_cast<int32_t>(static_cast<int64_t>(v) * volume / 100));
+    dest[i] = static_cast<int16_t>(v);
+  }
+}
+
+// The cache's samples of the unit when they cover what the segment reads:
+// true with their count g in *g and them in wave->decoded.
+bool FromCache(WaveChannel* wave, const PlaybackSegment& segment, int32_t* g) {
+  const int32_t kept = UnitCache_Fetch(wave->cache, *segment.unit, wave->decoded, wave->decodedCapacity, g);
+  return kept >= 0 &&
+         FirstRead(ReadStart(segment, *g, UnitSampleCount(*segment.unit)), segment.length, *g) >= *g - kept;
+}
+
+// dest[0, needed) of the segment's samples, decoding only the packets they
+// lie in: the stream's total sample count (which places the unit's samples
+// at its end) is taken from the packets' headers; the rest of dest is
+// silence. 1 when done; 0 when the stream does not allow it (a packet the
+// headers cannot vouch for, one that decodes to another count than its
+// header says, a front longer than the decode window): the caller then
+// decodes it all.
+int32_t ReadFront(int16_t* dest, const PlaybackSegment& segment, WaveChannel* wave, const UnitDatabase& db,
+                  int32_t needed) {
+  const UnitAudioRecord& unit = *segment.unit;
+  OpusDecoder* decoder = wave->out != nullptr ? wave->out->opusDecoder : nullptr;
+  DbFile* file = File_At(db.audioFiles, db, unit.nameIndex);
+  if (decoder == nullptr || file == nullptr || unit.codedSize <= 0 || unit.codedSize > wave->codedCapacity) return 0;
+  const int32_t size =
+      std::max(DbFile_Read(file, unit.audioPosition, SEEK_SET, wave->codedBytes, 1, unit.codedSize), 0);
+  // The whole stream's count, as the decoder would deliver it.
+  int64_t total = 0;
+  for (int32_t at = 0; at < size;) {
+    const int32_t n = wave->codedBytes[at++];
+    if (n == 0 || n > size - at) break;  // where the full decode stops too
+    const uint8_t* packet = wave->codedBytes + at;
+    unsigned char toc = 0;
+    const unsigned char* frames[48];
+    opus_int16 sizes[48];
+    int offset = 0;
+    const int nb = opus_packet_get_nb_samples(packet, n, kWaveOpusSampleRate);
+    if (nb <= 0 || nb > kWaveOpusPacketSamples || opus_packet_parse(packet, n, &toc, frames, sizes, &offset) <= 0) {
+      return 0;
+    }
+    total += nb;
+    at += n;
+  }
+  const int32_t f = UnitSampleCount(unit);
+  const int64_t first = total - (segment.halfMode == kUnitHalfRight ? segment.length : f);  // dest[0]'s sample
+  const int64_t end = needed > 0 ? std::min<int64_t>(first + needed, total) : 0;  // nothing needed: no decoding
+  if (end + kWaveOpusPacketSamples > wave->decodedCapacity) return 0;
+  opus_decoder_ctl(decoder, OPUS_RESET_STATE);
+  int32_t held = 0;
+  for (int32_t at = 0; at < size && held < end;) {
+    const int32_t n = wave->codedBytes[at++];
+    const int nb = opus_packet_get_nb_samples(wave->codedBytes + at, n, kWaveOpusSampleRate);
+    const int g = opus_decode(decoder, wave->codedBytes + at, n, wave->decoded + held, kWaveOpusPacketSamples, 0);
+    if (g != nb) return 0;
+    held += g;
+    at += n;
+  }
+  CopyScaled(dest, wave->decoded, held, first, segment.length, needed, segment.volumeRate);
+  return 1;
+}
+
+// Wave_ReadUnit for a reader of dest[0, needed) only.
+int32_t ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
+                 int32_t needed) {
+  segment->length = std::clamp(segment->length, 0, wave->readCapacity);
+  const int32_t length = segment->length;
+  if (segment->unit == nullptr) {
+    std::fill(dest, dest + length, int16_t{0});
+    return 1;
+  }
+  const UnitAudioRecord& unit = *segment->unit;
+  const int32_t f = UnitSampleCount(unit);
+  needed = std::clamp(needed, 0, length);
+  const bool front = needed < length && wave->unitSource == nullptr && units != nullptr;
+  int32_t g = 0;
+  if (wave->unitSource != nullptr || units == nullptr || wave->cache == nullptr) {
+    if (front && ReadFront(dest, *segment, wave, *units, needed) == 1) return 1;
+    g = Wave_UnitDecodedSamples(wave, units, unit);
+  } else if (!FromCache(wave, *segment, &g)) {
+    // A front is read alone only when the cache could not keep the whole
+    // unit anyway: a budget holding the voice never decodes a unit twice.
+    if (front && !UnitCache_HasRoom(wave->cache, int64_t{2} * f) &&
+        ReadFront(dest, *segment, wave, *units, needed) == 1) {
+      return 1;
+    }
+    bool clean = false;
+    g = DecodeUnit(wave, *units, unit, &clean);
+    const int32_t keep = std::min(g, f);
+    if (clean && keep > 0) UnitCache_Store(wave->cache, unit, wave->decoded + (g - keep), g, keep);
+  }
+  // The unit's samples are the last f decoded ones; what a short decode lacks
+  // is silence at the front, so the unit keeps its length and its end.
+  CopyScaled(dest, wave->decoded, g, ReadStart(*segment, g, f), length, length, segment->volumeRate);
+  return 1;
+}
+
+}  // namespace
+
+int32_t Wave_DecodeOpusUnit(int32_t /*expected*/, int32_t codedSize, WaveChannel* wave) {
+  bool clean = false;
+  return DecodeOpus(codedSize, wave, &clean);
 }
 
 int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, const UnitAudioRecord& unit) {
@@ -216,32 +365,17 @@ int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, co
     return std::clamp(g, 0, wave->decodedCapacity);
   }
   if (units == nullptr) return 0;
-  const UnitDatabase& db = *units;
-  DbFile* file = File_At(db.audioFiles, db, unit.nameIndex);
-  if (file == nullptr || unit.codedSize <= 0 || unit.codedSize > wave->codedCapacity) return 0;
-  const int32_t got = DbFile_Read(file, unit.audioPosition, SEEK_SET, wave->codedBytes, 1, unit.codedSize);
-  return Wave_DecodeOpusUnit(UnitSampleCount(unit), std::max(got, 0), wave);
+  bool clean = false;
+  return DecodeUnit(wave, *units, unit, &clean);
 }
 
 int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units) {
-  segment->length = std::clamp(segment->length, 0, wave->readCapacity);
-  const int32_t length = segment->length;
-  if (segment->unit == nullptr) {
-    std::fill(dest, dest + length, int16_t{0});
-    return 1;
-  }
-  const int32_t g = Wave_UnitDecodedSamples(wave, units, *segment->unit);
-  const int32_t f = UnitSampleCount(*segment->unit);
-  // The unit's samples are the last f decoded ones; what a short decode lacks
-  // is silence at the front, so the unit keeps its length and its end.
-  const int32_t start = segment->halfMode == kUnitHalfRight ? g - length : g - f;
-  const int32_t volume = segment->volumeRate;
-  for (int32_t i = 0; i < length; ++i) {
-    int32_t v = At(wave->decoded, g, static_cast<int64_t>(start) + i);
-    if (volume != 100) v = Wave_Saturate(static_cast<int32_t>(static_cast<int64_t>(v) * volume / 100));
-    dest[i] = static_cast<int16_t>(v);
-  }
-  return 1;
+  return ReadUnit(dest, segment, wave, units, segment->length);
+}
+
+int32_t Wave_ReadUnitFront(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
+                           int32_t needed) {
+  return ReadUnit(dest, segment, wave, units, needed);
 }
 
 int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveChannel* wave,

@@ -22,6 +22,7 @@
 #include "core/kx_limits.h"
 #include "backend/playback.h"
 #include "backend/sentence.h"
+#include "backend/unit_cache.h"
 #include "backend/unit_db.h"
 #include "backend/unit_targets.h"
 #include "core/kx_file.h"
@@ -38,6 +39,7 @@ const WaveFadeTables& Wave_FadeTables();
 
 // Opus: one length byte before each packet, at most 960 samples per packet.
 inline constexpr int32_t kWaveOpusPacketSamples = 960;
+inline constexpr int32_t kWaveOpusSampleRate = 24000;
 // A joined unit may grow by at most the blended periods of both ends.
 inline constexpr int32_t kJoinGrowth = 2 * kMaxJoinPeriods * kMaxWavePeriod;
 // A saved tail is the last period of a unit (or a PSOLA grain's right part).
@@ -84,6 +86,7 @@ struct WaveChannel {
   PlainFile* dumpFile;              // the dump-info file of a dump call
   WaveUnitSource unitSource;        // null: decode the unit's Opus packets
   void* unitSourceContext;
+  UnitCache* cache;                 // the speaker's decoded units (null: none); not used with a unit source
   uint8_t status;                   // WaveStatus; nothing sets it
 
   // ---- The phrase ------------------------------------------------------------
@@ -156,8 +159,15 @@ int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, co
 // Reads, decodes, cuts and scales one segment's samples into dest (readCapacity
 // samples); a segment longer than that is shortened to it. Samples the
 // decoder did not deliver (a unit decoding shorter than its record says) are
-// silence at the unit's start. 1.
+// silence at the unit's start. The decoded samples come from the channel's
+// cache when it holds the unit, and a clean decode is stored there; the
+// result is the same either way. 1.
 int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units);
+// Wave_ReadUnit for a reader that looks only at dest[0, needed): those
+// samples are the same, the rest may be silence. A unit the cache does not
+// hold is decoded only as far as they reach, and is not stored.
+int32_t Wave_ReadUnitFront(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
+                           int32_t needed);
 // Decodes codedSize bytes of wave->codedBytes into wave->decoded; the number
 // of decoded samples held (when a stream decodes to more than the window
 // holds, the last ones). A packet length of 0 or beyond the bytes left ends

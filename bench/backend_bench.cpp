@@ -1,5 +1,10 @@
 // The whole back end, from sentence records to PCM frames, on a large
-// synthetic speaker: seconds of speech rendered per CPU second.
+// synthetic speaker: seconds of speech rendered per CPU second, with the
+// decoded-unit cache off, at its default budget (empty at the start of each
+// run) and holding the whole voice (filled by a run before the timed ones);
+// bare Opus decoding of exactly the units the engine decoded without a
+// cache; and the unit selection's share (the stages up to selection, less the
+// stages without it) in ms per second of speech.
 //
 // With KX_DEMO_VOICE naming a built demo-voice folder, that voice is
 // measured. Otherwise the speaker is the one the unit-selection benchmark caches (about 30,000
@@ -11,13 +16,17 @@
 // F0, unit selection, joins, PSOLA or copying, emphasis filter.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "backend/unit_cache.h"
 #include "engine/kx_drivers.h"
 #include "engine/kx_engine.h"
 #include "core/kx_str.h"
@@ -146,14 +155,44 @@ struct Bench {
   }
 };
 
-// Speaks the whole text on one channel; the samples rendered.
-int64_t SpeakText(const std::string& text) {
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What the unit source saw: every unit the renderer decoded.
+struct DecodeLog {
+  WaveChannel* wave = nullptr;
+  const UnitDatabase* units = nullptr;
+  std::vector<UnitAudioRecord> records;
+};
+int32_t DecodeLog_Decode(void* context, const UnitAudioRecord& unit, int16_t* dest, int32_t capacity) {
+  auto* log = static_cast<DecodeLog*>(context);
+  log->records.push_back(unit);
+  log->wave->unitSource = nullptr;
+  const int32_t g = std::min(Wave_UnitDecodedSamples(log->wave, log->units, unit), capacity);
+  log->wave->unitSource = DecodeLog_Decode;
+  std::copy(log->wave->decoded, log->wave->decoded + g, dest);
+  return g;
+}
+
+// Speaks the whole text on one channel; the samples rendered. `status` stops
+// the renderer where WaveStatus says; `log` records the decoded units.
+int64_t SpeakText(const std::string& text, uint8_t status = kWaveStatusRun, DecodeLog* log = nullptr) {
   const TIB_fixed* speaker = Engine_Speaker(0);
-  int16_t status = 0;
-  TIB_variable* channel = CreateVariableTIB(&status, 0, 0);
+  int16_t error = 0;
+  TIB_variable* channel = CreateVariableTIB(&error, 0, 0);
   if (channel == nullptr) return 0;
   auto source = std::make_unique<PhoneTextSource>();
   PhoneText_Attach(channel, source.get());
+  channel->wave.status = status;
+  if (log != nullptr) {
+    log->wave = &channel->wave;
+    log->units = &speaker->unitDb;
+    channel->wave.unitSource = DecodeLog_Decode;
+    channel->wave.unitSourceContext = log;
+  }
   std::vector<int16_t> frame(kFrameSamples);
   int64_t samples = 0;
   if (Channel_Start(speaker, channel, Str_Dup(text.c_str())) == 0) {
@@ -164,20 +203,177 @@ int64_t SpeakText(const std::string& text) {
   return samples;
 }
 
-void BM_BackEndSpeechPerCpuSecond(benchmark::State& state) {
+// Figures kept for the summary line.
+struct Figures {
+  double speech = 0;  // seconds of speech of the text
+  double rate[3] = {0, 0, 0};  // off, default, whole voice
+  double bare = 0, bareDistinct = 0;
+  double selectMsPerSecond = 0;
+};
+Figures& Results() {
+  static Figures f;
+  return f;
+}
+
+Bench& TheBench() {
   static Bench bench;
+  return bench;
+}
+
+constexpr const char* kModeNames[3] = {"no cache", "default budget", "whole voice cached"};
+constexpr int64_t kModeBudgets[3] = {kUnitCacheOff, kUnitCacheDefaultBytes, kUnitCacheWholeVoice};
+
+void SetBudget(int64_t bytes) {
+  Speaker_SetUnitCacheBytes(0, kUnitCacheOff);  // empties the cache
+  Speaker_SetUnitCacheBytes(0, bytes);
+}
+
+void BM_BackEndSpeechPerCpuSecond(benchmark::State& state) {
+  Bench& bench = TheBench();
   if (!bench.ready) {
     state.SkipWithError(bench.error.c_str());
     return;
   }
-  double speech = 0;
-  for (auto _ : state) speech += static_cast<double>(SpeakText(bench.text)) / 22050.0;
-  state.SetLabel(bench.speakerKind);
+  const auto mode = static_cast<int32_t>(state.range(0));
+  // The load's budget stands for the default: KX_UNIT_CACHE_BYTES may try others.
+  static const int64_t loaded = Speaker_UnitCacheBytes(0);
+  const int64_t budget = mode == 1 ? loaded : kModeBudgets[mode];
+  SetBudget(budget);
+  UnitCache* cache = &Engine_Speaker(0)->unitCache;
+  if (budget == kUnitCacheWholeVoice) SpeakText(bench.text);  // fills it
+  const UnitCacheStats before = UnitCache_Stats(cache);
+  double speech = 0, cpu = 0;
+  for (auto _ : state) {
+    // The default budget starts each run empty.
+    if (mode == 1) {
+      state.PauseTiming();
+      SetBudget(budget);
+      state.ResumeTiming();
+    }
+    const double t0 = CpuSeconds();
+    speech += static_cast<double>(SpeakText(bench.text)) / 22050.0;
+    cpu += CpuSeconds() - t0;
+  }
+  const UnitCacheStats after = UnitCache_Stats(cache);
+  const double hits = static_cast<double>(after.hits - before.hits);
+  const double asked = hits + static_cast<double>(after.misses - before.misses);
+  state.SetLabel(bench.speakerKind + ", " + kModeNames[mode]);
   state.counters["units"] = bench.units;
   state.counters["speech_s"] = speech / static_cast<double>(state.iterations());
+  state.counters["hit_rate"] = asked > 0 ? hits / asked : 0.0;
+  state.counters["cache_MB"] = static_cast<double>(after.bytes) / (1024.0 * 1024.0);
   // Rate counters are divided by the CPU time of the runs.
   state.counters["speech_s_per_cpu_s"] = benchmark::Counter(speech, benchmark::Counter::kIsRate);
+  Results().speech = speech / static_cast<double>(state.iterations());
+  Results().rate[mode] = cpu > 0 ? speech / cpu : 0;
+  SetBudget(loaded);
 }
-BENCHMARK(BM_BackEndSpeechPerCpuSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackEndSpeechPerCpuSecond)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Bare Opus decoding of the units the engine decoded without a cache, from
+// coded bytes already in memory, each stream from a reset decoder: every
+// decode the engine made (arg 0), and each of those units once (arg 1).
+// Speech seconds of the engine's output per CPU second of decoding.
+void BM_BareDecodeOfTheEnginesUnits(benchmark::State& state) {
+  Bench& bench = TheBench();
+  if (!bench.ready) {
+    state.SkipWithError(bench.error.c_str());
+    return;
+  }
+  static std::vector<std::vector<uint8_t>> every, once;
+  static double speech = 0;
+  if (every.empty()) {
+    SetBudget(kUnitCacheOff);
+    DecodeLog log;
+    speech = static_cast<double>(SpeakText(bench.text, kWaveStatusRun, &log)) / 22050.0;
+    SetBudget(kUnitCacheDefaultBytes);
+    const UnitDatabase& db = Engine_Speaker(0)->unitDb;
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (const UnitAudioRecord& r : log.records) {
+      if (r.nameIndex >= db.nameCount || r.codedSize <= 0) continue;
+      std::vector<uint8_t> bytes(static_cast<size_t>(r.codedSize));
+      if (DbFile_Read(db.audioFiles[r.nameIndex], r.audioPosition, SEEK_SET, bytes.data(), 1, r.codedSize) !=
+          r.codedSize)
+        continue;
+      if (seen.insert({r.nameIndex, r.audioPosition}).second) once.push_back(bytes);
+      every.push_back(std::move(bytes));
+    }
+  }
+  const std::vector<std::vector<uint8_t>>& streams = state.range(0) == 1 ? once : every;
+  int err = 0;
+  OpusDecoder* decoder = opus_decoder_create(kOpusSampleRate, 1, &err);
+  std::vector<int16_t> pcm(kWaveOpusPacketSamples);
+  double cpu = 0, total = 0;
+  int64_t samples = 0;
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    for (const std::vector<uint8_t>& s : streams) {
+      opus_decoder_ctl(decoder, OPUS_RESET_STATE);
+      for (size_t at = 0; at < s.size();) {
+        const size_t n = s[at++];
+        if (n == 0 || n > s.size() - at) break;
+        const int g = opus_decode(decoder, s.data() + at, static_cast<opus_int32>(n), pcm.data(),
+                                  kWaveOpusPacketSamples, 0);
+        if (g > 0) samples += g;
+        at += n;
+      }
+    }
+    cpu += CpuSeconds() - t0;
+    total += speech;
+  }
+  opus_decoder_destroy(decoder);
+  state.SetLabel(state.range(0) == 1 ? "each unit once" : "every decode of the engine without a cache");
+  state.counters["streams"] = static_cast<double>(streams.size());
+  state.counters["decoded_per_output_sample"] =
+      static_cast<double>(samples) / static_cast<double>(state.iterations()) / (speech * 22050.0);
+  state.counters["speech_s_per_cpu_s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+  (state.range(0) == 1 ? Results().bareDistinct : Results().bare) = cpu > 0 ? total / cpu : 0;
+}
+BENCHMARK(BM_BareDecodeOfTheEnginesUnits)->ArgName("once")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The unit search and costs: the stages up to and including unit selection
+// less the stages without it (WaveStatus stops the renderer there), in ms
+// per second of the text's speech.
+void BM_UnitSelectionMsPerSpeechSecond(benchmark::State& state) {
+  Bench& bench = TheBench();
+  if (!bench.ready) {
+    state.SkipWithError(bench.error.c_str());
+    return;
+  }
+  if (Results().speech <= 0) Results().speech = static_cast<double>(SpeakText(bench.text)) / 22050.0;
+  double with = 0, without = 0;
+  for (auto _ : state) {
+    double t0 = CpuSeconds();
+    SpeakText(bench.text, kWaveStatusSelectOnly);
+    with += CpuSeconds() - t0;
+    t0 = CpuSeconds();
+    SpeakText(bench.text, kWaveStatusNoNewPhrase);
+    without += CpuSeconds() - t0;
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double ms = (with - without) / n * 1000.0 / Results().speech;
+  state.counters["select_ms_per_speech_s"] = ms;
+  state.counters["front_stages_ms_per_speech_s"] = without / n * 1000.0 / Results().speech;
+  Results().selectMsPerSecond = ms;
+}
+BENCHMARK(BM_UnitSelectionMsPerSpeechSecond)->Unit(benchmark::kMillisecond);
+
+// One line with the figures of the runs above and the ratio of the engine
+// (default budget) to bare decoding.
+void BM_Summary(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  static bool printed = false;  // once, also with repetitions
+  if (printed) return;
+  printed = true;
+  const Figures& f = Results();
+  std::printf(
+      "\nback end, %.1f s of speech (real time factors, CPU): default budget %.0fx, no cache %.0fx, whole voice "
+      "%.0fx; bare decoding of the engine's units %.0fx (each unit once %.0fx); engine / bare decode %.2f; unit "
+      "selection %.3f ms per s of speech\n",
+      f.speech, f.rate[1], f.rate[0], f.rate[2], f.bare, f.bareDistinct, f.bare > 0 ? f.rate[1] / f.bare : 0.0,
+      f.selectMsPerSecond);
+}
+BENCHMARK(BM_Summary)->Iterations(1);
 
 }  // namespace

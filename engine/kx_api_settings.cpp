@@ -287,3 +287,24 @@ KX_API const char* KX_FN(KX_GetPathKey)(int32_t slot) KX_NOTHROW {
 }
 
 }  // extern "C"
+
+// ---- internal settings ----
+
+int32_t Speaker_SetUnitCacheBytes(int32_t slot, int64_t bytes) {
+  EngineLock engine;
+  SettingsLock settings;
+  TIB_fixed* s = LoadedSpeaker(slot);
+  if (s == nullptr) return 0;
+  s->unitCacheBytes = bytes < 0 ? kUnitCacheWholeVoice : bytes;
+  // The cache takes its own lock; channels running now see the new budget
+  // from their next unit on.
+  UnitCache_SetBudget(&s->unitCache, s->unitCacheBytes);
+  return 1;
+}
+
+int64_t Speaker_UnitCacheBytes(int32_t slot) {
+  EngineLock engine;
+  SettingsLock settings;
+  const TIB_fixed* s = LoadedSpeaker(slot);
+  return s != nullptr ? s->unitCacheBytes : kUnitCacheOff;
+}

@@ -202,6 +202,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
     const TIB_fixed* speaker = c->speakerBlock;
     if (speaker != nullptr) {
       c->wave.selectSpeaker = &speaker->select;
+      c->wave.cache = &speaker->unitCache;
       ok = WaveChannel_Init(&c->wave, speaker->waveLimits) == 1;
     }
   }

@@ -104,6 +104,12 @@ struct TIB_fixed {
   int32_t speakerId;
   int32_t channelLimit;
   int32_t dataSize;  // bytes of the speaker's data files counted at load
+  // Decoded units shared by the speaker's channels, and its budget in sample
+  // bytes (kUnitCacheOff, kUnitCacheWholeVoice or a byte count), a setting
+  // like those above. Mutable: channels reach it through their const
+  // speaker block, and it locks itself.
+  mutable UnitCache unitCache;
+  int64_t unitCacheBytes;
 };
 
 // One frame buffer in a channel's ring of ten.
@@ -234,6 +240,11 @@ struct CommonSettings {
 };
 // Null speaker: the defaults. Null common block: all 0.
 SpeakerSettings Speaker_ReadSettings(const TIB_fixed* speaker);
+// The decoded-unit cache budget of a loaded slot (no exported call: tools and
+// tests set it; the load takes KX_UNIT_CACHE_BYTES from the environment when
+// given, a byte count, -1 for the whole voice). 1, or 0 without a speaker.
+int32_t Speaker_SetUnitCacheBytes(int32_t slot, int64_t bytes);
+int64_t Speaker_UnitCacheBytes(int32_t slot);
 CommonSettings Common_ReadSettings();
 
 // The syntheses of the frame-wise buffer calls between their calls, by the

@@ -1,6 +1,7 @@
 // Voice table, speaker folders, and the data of the common and speaker
 // blocks.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "backend/decision_tree.h"
@@ -128,6 +129,17 @@ void CommonDB_Unload(TIB_Mcommon* block) {
 
 namespace {
 
+// The decoded-unit cache budget a load starts with: KX_UNIT_CACHE_BYTES when
+// it is a whole number (negative: the whole voice), else the default.
+int64_t UnitCacheBytes_FromEnvironment() {
+  const char* text = std::getenv("KX_UNIT_CACHE_BYTES");
+  if (text == nullptr || text[0] == '\0') return kUnitCacheDefaultBytes;
+  char* end = nullptr;
+  const long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0') return kUnitCacheDefaultBytes;
+  return value < 0 ? kUnitCacheWholeVoice : static_cast<int64_t>(value);
+}
+
 int32_t FixedDB_LoadSteps(TIB_fixed* block, int16_t* error, int32_t progress) {
   block->dataSize = 0;
   std::memset(&DbSizeTally, 0, sizeof DbSizeTally);
@@ -161,6 +173,9 @@ int32_t FixedDB_LoadSteps(TIB_fixed* block, int16_t* error, int32_t progress) {
     if (error != nullptr) *error = KX_LOAD_UNIT_DATA;
     return -1;
   }
+  block->unitCacheBytes = UnitCacheBytes_FromEnvironment();
+  // Without its buckets the speaker only decodes every unit each time.
+  UnitCache_Init(&block->unitCache, block->unitDb.unitTotal, block->unitCacheBytes);
   Load_ProgressHook(1, progress, 100);
   Trace_TestOn("test on[fixed last]");
   block->dataSize = DbSizeTally.total;
@@ -181,6 +196,7 @@ void FixedDB_Release(TIB_fixed* block) {
   if (block == nullptr) return;
   ProsodyTreeSet_Free(&block->prosodyTrees);
   UnitSelect_FreeSpeaker(&block->select);
+  UnitCache_Release(&block->unitCache);
   // The database's own flag decides whether its history is written. Files
   // are written only inside the database folder, and a later load of another
   // slot may have moved that away from this speaker's: write under its own.
