@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "backend/phone_rows.h"
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "core/kx_str.h"
@@ -109,8 +111,9 @@ const PhoneFacts& Facts() {
         f.stress[code] = static_cast<uint8_t>(last - '0');
         --len;
       }
+      const std::string_view base = PhoneRow_Name(std::string_view(name, len));
       for (const PhoneIdRow& row : kPhoneIds)
-        if (std::strlen(row.base) == len && std::strncmp(row.base, name, len) == 0) f.id[code] = row.id;
+        if (base == row.base) f.id[code] = row.id;
     }
     return f;
   }();

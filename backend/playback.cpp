@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "backend/phone_rows.h"
 #include "kx_tts.h"
 
 namespace {
@@ -31,6 +32,7 @@ const SyncPhoneRow* SyncRow_ForCode(int32_t code) {
   if (code <= 0 || code >= kPhoneCount || PhoneTable[code] == nullptr) return nullptr;
   std::string_view name = PhoneTable[code];
   if (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
+  name = PhoneRow_Name(name);
   for (const SyncPhoneRow& row : kSyncPhoneRows) {
     if (row.name == name) return &row;
   }

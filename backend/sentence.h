@@ -21,6 +21,7 @@
 #include "lang_build.h"
 
 struct UnitTarget;
+struct DecisionTree;
 
 inline constexpr int32_t kSentenceSyllablePool = 10000;
 inline constexpr int32_t kSentencePhonesPerWord = kPhoneStringBytes;
@@ -140,6 +141,9 @@ struct SentenceRecord {
   // The channel's WordValueArrays, by WordValueArray; null until linked.
   int32_t* values[kSentenceValueArrays];
   uint8_t sentenceType;  // Scottish and French stages: type of the sentence's end
+  // The common break tree, linked by the drivers before the structure stage;
+  // null when none.
+  const DecisionTree* breakTree;
 };
 
 // Points the record's value links at the channel's WordValueArrays.

@@ -48,6 +48,9 @@ bool Channel_StepText(const TIB_fixed* speaker, TIB_variable* channel, int32_t* 
 int32_t Channel_BackEndStages(const TIB_fixed* speaker, TIB_variable* channel) {
   SentenceRecord* sentence = channel->sentence;
   const auto* context = static_cast<const NormContext*>(channel->normContext);
+  // The Scottish structure stage refines its phrase breaks with the common tree.
+  if (sentence != nullptr)
+    sentence->breakTree = speaker != nullptr && speaker->common != nullptr ? speaker->common->breakTree : nullptr;
   if (Prosody_BuildStructure(context, &channel->span, sentence) == 0) return kSentenceFailed;
   if (Prosody_MarkBoundaries(sentence) == 0) return kSentenceFailed;
   return Channel_SentenceStages(speaker, channel);

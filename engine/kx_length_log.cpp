@@ -9,6 +9,7 @@
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "engine/kx_engine.h"
+#include "lang_build.h"
 
 namespace {
 
@@ -140,6 +141,13 @@ void LengthSyncLog_WriteWords(TIB_variable* channel, const char* text) {
   }
 }
 
+const char* LengthLog_PhoneMark(uint8_t stressMark) {
+  // The Scottish log tells the stresses apart by the names of their
+  // boundary units: "wb0" primary, "wl" secondary.
+  if (std::string_view(kLangCode) == "ste" && stressMark == '1') return "wb0";
+  return Stressed(stressMark) ? "wl" : "NB";
+}
+
 void LengthSyncLog_WritePhones(TIB_variable* channel, const char* /*text*/) {
   if (channel == nullptr || channel->lengthLog == nullptr) return;
   LengthSyncLog* log = channel->lengthLog;
@@ -164,10 +172,8 @@ void LengthSyncLog_WritePhones(TIB_variable* channel, const char* /*text*/) {
         NullSink_Printf(log->sink, "%d sil ", samples);
       } else if (k == phones - 1) {
         NullSink_Printf(log->sink, "%d %s ", samples, name);
-      } else if (Stressed(phone.stressMark)) {
-        NullSink_Printf(log->sink, "%d %s wl\n", samples, name);
       } else {
-        NullSink_Printf(log->sink, "%d %s %s\n", samples, name, "NB");
+        NullSink_Printf(log->sink, "%d %s %s\n", samples, name, LengthLog_PhoneMark(phone.stressMark));
       }
       log->phoneTotal += samples;
     }

@@ -51,6 +51,11 @@ void LengthSyncLog_Close(LengthSyncLog* log);
 // ignored.
 void LengthSyncLog_Discard(LengthSyncLog* log);
 
+// The third field of a log line of a phone that is not its word's last:
+// "wl" after a stress mark ('1' or '2'), "NB" otherwise; the Scottish build
+// names a primary stress "wb0".
+const char* LengthLog_PhoneMark(uint8_t stressMark);
+
 // Logs the words the frames so far completed, from the channel's
 // SyncInfo_New; nothing when the channel has no log. `text` is the text the
 // word positions refer to (null: the words are logged without their text).

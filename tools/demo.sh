@@ -5,6 +5,8 @@
 # renders its corpus with festival and builds its dictionary from
 # festlex-cmu and festlex-poslex, installing them when missing), prints the
 # transcription of two sentences of text and speaks them into demo.wav.
+# Last the Scottish demo voice "heath" from the same corpus speaks a phrase
+# written in phone names into demo-ste.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -26,3 +28,16 @@ text="Hello, this is a test. The colonel thought the yacht looked beautiful in t
 "$build/tools/kxsay" "$voice" "$build/demo.wav" "$text" > /dev/null
 bytes="$(stat -c %s "$build/demo.wav")"
 awk -v b="$bytes" -v f="$build/demo.wav" 'BEGIN { printf "%s: %.2f s of speech\n", f, (b - 44) / 44100 }'
+
+# The Scottish demo voice "heath": the same corpus, its labels mapped to the
+# Scottish phones and its trees fitted with the Scottish duration classes.
+# It speaks with the corpus speaker's accent; phone text reaches its stages.
+voice_ste="$build/voice-heath"
+if [ ! -e "$voice_ste/tts_single_db.kxdb2" ]; then
+  "$build/tools/kxdb" voice "${KX_DEMO_CORPUS:-$voice/corpus}" "$voice_ste" --lang ste \
+    --map "$here/bench/demo_voice/us_radio_to_ste.map" > "$build/voice-ste-build.log" 2>&1 \
+    || { tail -20 "$build/voice-ste-build.log"; exit 1; }
+fi
+"$build/tools/kxinfo" --load "$voice_ste" "$build/libkx_ste.so" | grep -E 'load|speaker'
+"$build/tools/kxsay" --transcribe --phones --lang ste "$voice_ste" "H EH0 L OO1 # , | DH IH1 S | IH1 Z | AX0 | T EH1 # S T ."
+"$build/tools/kxsay" --phones --lang ste "$voice_ste" "$build/demo-ste.wav" "H EH0 L OO1 # , | DH IH1 S | IH1 Z | AX0 | T EH1 # S T ."

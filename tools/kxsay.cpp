@@ -4,13 +4,17 @@
 //   kxsay [--lang ire|ste|cfr] DBFOLDER OUT.wav [TEXT]
 //   kxsay [--lang ire|ste|cfr] --transcribe DBFOLDER [TEXT]
 //   kxsay [--lang ire|ste|cfr] --phones DBFOLDER OUT.wav [PHONES]
+//   kxsay [--lang ire|ste|cfr] --transcribe --phones DBFOLDER [PHONES]
 //
 // Without TEXT the text is read from standard input. The library
 // libkx_<lang>.so is opened from the build tree or the install tree beside
 // this program (else from the system's library path), the database in
 // DBFOLDER is loaded into speaker slot 0, and the speech is fetched buffer by
 // buffer as 16-bit PCM. --transcribe prints the text's transcription instead.
-// --phones takes words written in phone names (see kxsay-phones-<lang>).
+// --phones takes words written in phone names (see kxsay-phones-<lang>);
+// with --transcribe it prints their transcription in the format above, made
+// by the build's own stages: the one transcription that goes through no
+// exported call.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -36,6 +40,8 @@ int Usage() {
                "usage: kxsay [--lang ire|ste|cfr] DBFOLDER OUT.wav [TEXT]\n"
                "       kxsay [--lang ire|ste|cfr] --transcribe DBFOLDER [TEXT]\n"
                "       kxsay [--lang ire|ste|cfr] --phones DBFOLDER OUT.wav [PHONES]\n"
+               "       kxsay [--lang ire|ste|cfr] --transcribe --phones DBFOLDER [PHONES]\n"
+               "  (phone mode runs the build's stages directly, through no exported call)\n"
                "  without TEXT the text is read from standard input\n");
   return 2;
 }
@@ -83,29 +89,43 @@ using BufferFn = int32_t (*)(int32_t, const char*, void*, int32_t*, int32_t, int
 using TranscriptionFn = int32_t (*)(const char*, char*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
                                     int32_t, int32_t);
 
+// Each buffer goes into the file as it arrives, so memory does not grow
+// with the text.
 int Speak(const Library& lib, const char* out, const std::string& text) {
   auto speak = lib.Get<BufferFn>("KX_TextToBufferExt");
   if (speak == nullptr) return std::fprintf(stderr, "kxsay: the library has no buffer call\n"), 1;
-  std::vector<uint8_t> pcm;
+  WavStream wav;
+  if (!WavStream_Open(&wav, out)) return std::fprintf(stderr, "kxsay: cannot write '%s'\n", out), 1;
   std::vector<uint8_t> buffer(kPcmBufferBytes);
+  std::vector<int16_t> samples(kPcmBufferBytes / 2);
   int32_t flag = 0;
+  int status = 0;
   for (;;) {
     int32_t bytes = 0;
     const int32_t result = speak(0, text.c_str(), buffer.data(), &bytes, flag, 0, 0, -1, -1, -1, -1, -1, 0, 0);
     if (result != kBufferMore && result != kBufferDone) {
       std::fprintf(stderr, "kxsay: the synthesis failed (code %d)\n", result);
-      return 1;
+      status = 1;
+      break;
     }
-    if (bytes > 0 && bytes <= kPcmBufferBytes) pcm.insert(pcm.end(), buffer.begin(), buffer.begin() + bytes);
+    if (bytes > 0 && bytes <= kPcmBufferBytes) {
+      // The buffers hold samples in host byte order.
+      std::memcpy(samples.data(), buffer.data(), static_cast<size_t>(bytes / 2) * 2);
+      WavStream_Append(&wav, samples.data(), static_cast<size_t>(bytes / 2));
+    }
     if (result == kBufferDone) break;
     flag = 1;
   }
-  // The buffers hold samples in host byte order.
-  std::vector<int16_t> samples(pcm.size() / 2);
-  if (!samples.empty()) std::memcpy(samples.data(), pcm.data(), samples.size() * 2);
-  if (!WavFile_Write(out, samples)) return std::fprintf(stderr, "kxsay: cannot write '%s'\n", out), 1;
-  std::printf("%s: %zu samples, %.3f s\n", out, pcm.size() / 2, static_cast<double>(pcm.size() / 2) / kSampleRate);
-  if (pcm.empty()) return std::fprintf(stderr, "kxsay: the text gave no speech\n"), 1;
+  const uint64_t count = wav.dataBytes / 2;
+  const bool written = WavStream_Finish(&wav);
+  if (status != 0) {
+    std::remove(out);  // no half file after a failed synthesis
+    return status;
+  }
+  if (!written) return std::fprintf(stderr, "kxsay: cannot write '%s'\n", out), 1;
+  std::printf("%s: %llu samples, %.3f s\n", out, static_cast<unsigned long long>(count),
+              static_cast<double>(count) / kSampleRate);
+  if (count == 0) return std::fprintf(stderr, "kxsay: the text gave no speech\n"), 1;
   return 0;
 }
 
@@ -131,11 +151,13 @@ int Transcribe(const Library& lib, const std::string& text) {
 }
 
 // kxsay-phones-<lang> beside this program speaks phone names.
-int Phones(const std::string& lang, char* folder, char* out, const std::string& text) {
+int Phones(const std::string& lang, char* folder, char* out, const std::string& text, bool transcribe) {
   const std::string helper = SelfFolder() + "/kxsay-phones-" + lang;
   std::vector<char> phones(text.begin(), text.end());
   phones.push_back('\0');
-  char* args[] = {const_cast<char*>(helper.c_str()), folder, out, phones.data(), nullptr};
+  char flag[] = "--transcribe";
+  char* args[] = {const_cast<char*>(helper.c_str()), transcribe ? flag : folder, transcribe ? folder : out,
+                  phones.data(), nullptr};
   execv(helper.c_str(), args);
   std::fprintf(stderr, "kxsay: cannot run '%s'\n", helper.c_str());
   return 1;
@@ -162,7 +184,6 @@ int main(int argc, char** argv) {
     }
   }
   if (lang != "ire" && lang != "ste" && lang != "cfr") return Usage();
-  if (phones && transcribe) return Usage();
   const size_t fixed = transcribe ? 1 : 2;  // DBFOLDER [OUT.wav]
   if (rest.size() < fixed || rest.size() > fixed + 1) return Usage();
   std::string text;
@@ -171,7 +192,7 @@ int main(int argc, char** argv) {
   } else {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
-  if (phones) return Phones(lang, rest[0], rest[1], text);
+  if (phones) return Phones(lang, rest[0], transcribe ? nullptr : rest[1], text, transcribe);
 
   Library lib;
   std::string tried;

@@ -3,6 +3,7 @@
 // directly (no exported call takes phone names), so each build has its own.
 //
 //   kxsay-phones-<code> DBFOLDER OUT.wav "PH1 PH2 ... | PH ... | ..."
+//   kxsay-phones-<code> --transcribe DBFOLDER "PH1 PH2 ... | ..."
 //
 // Loads the database in DBFOLDER into speaker slot 0, gives a channel the
 // phone text (words separated by '|', phone names of the build with their
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/analysis_text.h"
 #include "engine/kx_drivers.h"
 #include "engine/kx_engine.h"
 #include "core/kx_str.h"
@@ -31,17 +33,28 @@ constexpr int32_t kSampleRate = 22050;
 int Usage() {
   std::fprintf(stderr,
                "usage: kxsay --phones DBFOLDER OUT.wav \"PH1 PH2 ... | PH ... | ...\"\n"
+               "       kxsay --transcribe --phones DBFOLDER \"PH1 PH2 ... | ...\"\n"
                "  words are separated by '|', phones by blanks; phone names carry their stress\n"
                "  digit (HH EH0 L OW1); '#' '^' '-' mark syllables; , ; : . ? ! follow a word\n");
   return 2;
+}
+
+// Measures the sentence's transcription, then writes and prints it.
+void PrintTranscription(const SentenceRecord* sentence) {
+  if (sentence == nullptr || sentence->wordCount <= 0) return;
+  const int32_t length = Transcription_Build(sentence, nullptr, 0, 0);
+  std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+  Transcription_Build(sentence, text.data(), 1, 0);
+  std::fputs(text.data(), stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) return Usage();
-  const char* folder = argv[1];
-  const char* out = argv[2];
+  const bool transcribe = std::strcmp(argv[1], "--transcribe") == 0;
+  const char* folder = transcribe ? argv[2] : argv[1];
+  const char* out = transcribe ? nullptr : argv[2];
   const char* text = argv[3];
 
   int32_t unknownLength = 0;
@@ -67,6 +80,21 @@ int main(int argc, char** argv) {
   }
   auto source = std::make_unique<PhoneTextSource>();
   PhoneText_Attach(channel, source.get());
+
+  if (transcribe) {
+    const bool ready = Channel_Start(speaker, channel, Str_Dup(text)) >= 0;
+    if (ready) PrintTranscription(channel->sentence);
+    int32_t result = 0;
+    while (channel->stream.end == 0) {
+      result = Channel_AnalyseOnly(speaker, channel);
+      if (channel->stream.end != 0) break;
+      if (result >= 0) PrintTranscription(channel->sentence);
+    }
+    PhoneText_Detach(channel, source.get());
+    FreeVariableTIB(channel);
+    KX_FN(KX_UNLOADTTS)(0);
+    return ready && result >= 0 ? 0 : 1;
+  }
 
   std::vector<int16_t> samples;
   std::vector<int16_t> frame(kFrameSamples);

@@ -3,3 +3,20 @@ set(KX_LANG_FOLDERS normalise_en analysis_en)
 # Scottish variants replace single Irish functions: list the variant sources
 # here and the shared sources they replace in KX_LANG_EXCLUDE_SOURCES.
 file(GLOB KX_LANG_EXTRA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/variant_ste/*.cpp)
+set(KX_LANG_EXCLUDE_SOURCES
+  backend/analysis_text_phones.cpp
+  backend/analysis_text_phrase_lines.cpp
+  backend/analysis_text_phrased_phones.cpp
+  backend/analysis_text_section.cpp
+  backend/analysis_text_tagged_words.cpp
+  backend/analysis_text_word_codes.cpp
+  backend/analysis_text_words.cpp
+  backend/duration.cpp
+  backend/f0_predict_stage.cpp
+  backend/phrase_breaks.cpp
+  backend/prosodic_structure.cpp
+  backend/prosody_marks.cpp
+  backend/prosody_tree_load.cpp
+  backend/syllables.cpp
+  backend/unit_cost_context.cpp
+  backend/unit_targets_variants.cpp)

@@ -75,7 +75,7 @@ TEST(SentenceRecordSte, BoundaryCodesAndPhoneIds) {
   EXPECT_EQ(PhonemeAlphabet_PhoneId(AX0), 28);
   EXPECT_EQ(PhonemeAlphabet_PhoneId(EN), 20);
   EXPECT_EQ(PhonemeAlphabet_PhoneId(N), 19);
-  EXPECT_EQ(PhonemeAlphabet_PhoneId(AI1), 0);  // no symbol row of its own
+  EXPECT_EQ(PhonemeAlphabet_PhoneId(AI1), 39);  // the row of the same sound (AY)
   EXPECT_EQ(Phone_StressLevel(AI1), 1);
 }
 

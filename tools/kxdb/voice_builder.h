@@ -119,6 +119,13 @@ inline constexpr uint8_t kNoDurationClass = 255;
 // Duration class of a code of the Irish build (0-6, kNoDurationClass for
 // codes that are not phones).
 uint8_t IrishDurationClass(const LangProfile& profile, uint8_t code);
+// Duration class of a code of the Scottish build (0-8: vshort, vlong, vdi,
+// vsch, cstop, cfri, caff, cnas, capp), kNoDurationClass for codes that are
+// not phones.
+uint8_t ScottishDurationClass(const LangProfile& profile, uint8_t code);
+// The class by the profile's build: the Scottish classes for "ste", the
+// Irish ones otherwise.
+uint8_t DurationClassOf(const LangProfile& profile, uint8_t code);
 
 // One phone of a recording with its duration-tree features.
 struct PhoneSample {
@@ -149,8 +156,8 @@ struct ProsodyFitLine {
   double meanRms = 0, treeRms = 0, heldOutRms = 0;  // classes: share wrong
 };
 
-// The fifteen tree files of the speaker (entry names below
-// "data-<folder>/P22/ttsdata/tree3/").
+// The pitch and duration tree files of the speaker, 15 Irish or 17
+// Scottish (entry names below "data-<folder>/P22/ttsdata/tree3/").
 bool FitProsodyTrees(const LangProfile& profile, const SpeakerDescription& speaker, const VoiceBuildOptions& options,
                      std::vector<ContainerEntry>* entries, std::vector<ProsodyFitLine>* report, std::string* error);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 #include "kxdb/tree_fit.h"
 #include "kxdb/voice_builder.h"
@@ -235,6 +236,36 @@ uint8_t IrishDurationClass(const LangProfile& p, uint8_t code) {
   return kNoDurationClass;
 }
 
+uint8_t ScottishDurationClass(const LangProfile& p, uint8_t code) {
+  if (p.voicing[code] == 0) return kNoDurationClass;
+  const std::string base = BaseName(p.phoneNames[code]);
+  struct Row {
+    uint8_t cls;
+    std::initializer_list<const char*> bases;
+  };
+  static const Row kRows[] = {
+      {0, {"A", "AH", "AXR", "EH", "EN", "IH", "OH", "YH"}},
+      {1, {"AA", "EE", "ER", "II", "OO", "OOH"}},
+      {2, {"AI", "AU", "OY"}},
+      {3, {"AX"}},
+      {4, {"B", "D", "G", "K", "P", "T"}},
+      {5, {"DH", "F", "H", "S", "SH", "TH", "V", "X", "Z", "ZH"}},
+      {6, {"CH", "JH"}},
+      {7, {"L", "M", "N", "NG"}},
+      {8, {"J", "R", "W"}},
+  };
+  for (const Row& r : kRows) {
+    for (const char* b : r.bases) {
+      if (base == b) return r.cls;
+    }
+  }
+  return kNoDurationClass;
+}
+
+uint8_t DurationClassOf(const LangProfile& p, uint8_t code) {
+  return std::string_view(p.code) == "ste" ? ScottishDurationClass(p, code) : IrishDurationClass(p, code);
+}
+
 void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, std::vector<PhoneSample>* phoneOut,
                              std::vector<SyllableSample>* sylOut) {
   const std::vector<Word> words = BuildWords(p, rec);
@@ -242,6 +273,10 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
   auto startOf = [&](int32_t i) { return i == 0 ? 0 : rec.phones[static_cast<size_t>(i) - 1].end; };
   auto stressless = [&](int32_t i) { return static_cast<int16_t>(p.stressless[rec.phones[static_cast<size_t>(i)].phone]); };
   const size_t wn = words.size();
+  // The Scottish stages see no phone across a word edge: 44 where a pause
+  // lies there, 45 where none does; and no syllable stress of another word.
+  const bool wordEdges = std::string_view(p.code) == "ste";
+  constexpr int16_t kEdgePause = 44, kEdgeJoined = 45;
   for (size_t wi = 0; wi < wn; ++wi) {
     const Word& w = words[wi];
     const bool opensPhrase = wi == 0 || words[wi - 1].boundary == kBreak;
@@ -256,14 +291,17 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
         const int32_t i = s.first + k;
         PhoneSample ps;
         ps.phoneIndex = i;
-        ps.durationClass = IrishDurationClass(p, rec.phones[static_cast<size_t>(i)].phone);
+        ps.durationClass = DurationClassOf(p, rec.phones[static_cast<size_t>(i)].phone);
         ps.duration = rec.phones[static_cast<size_t>(i)].end - startOf(i);
         auto& f = ps.features;
         f[0] = stressless(i);
+        const bool pauseAfter = EndsPhrase(w.boundary) || wi + 1 == wn;
         if (i > w.first) f[1] = stressless(i - 1);
+        else if (wordEdges) f[1] = opensPhrase ? kEdgePause : kEdgeJoined;
         else f[1] = opensPhrase ? 0 : stressless(words[wi - 1].last);
         if (i < w.last) f[2] = stressless(i + 1);
-        else f[2] = (EndsPhrase(w.boundary) || wi + 1 == wn) ? 0 : stressless(words[wi + 1].first);
+        else if (wordEdges) f[2] = pauseAfter ? kEdgePause : kEdgeJoined;
+        else f[2] = pauseAfter ? 0 : stressless(words[wi + 1].first);
         f[3] = static_cast<int16_t>(StressOf(p, rec.phones[static_cast<size_t>(i)].phone));
         f[4] = static_cast<int16_t>(s.shape);
         f[5] = static_cast<int16_t>(s.position);
@@ -279,7 +317,7 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
       }
       auto& f = ss.features;
       const uint8_t firstPhone = rec.phones[static_cast<size_t>(s.first)].phone;
-      const uint8_t dc = IrishDurationClass(p, firstPhone);
+      const uint8_t dc = DurationClassOf(p, firstPhone);
       f[0] = dc == kNoDurationClass ? -1 : dc;
       int32_t nucleus = s.first + s.count - 1;
       for (int32_t k = 0; k < s.count; ++k) {
@@ -291,9 +329,9 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
       f[1] = stressless(nucleus);
       f[2] = static_cast<int16_t>(s.stress);
       if (si > 0) f[3] = static_cast<int16_t>(w.syllables[static_cast<size_t>(si) - 1].stress);
-      else f[3] = opensPhrase ? 3 : static_cast<int16_t>(words[wi - 1].syllables.back().stress);
+      else f[3] = opensPhrase || wordEdges ? 3 : static_cast<int16_t>(words[wi - 1].syllables.back().stress);
       if (si + 1 < sc) f[4] = static_cast<int16_t>(w.syllables[static_cast<size_t>(si) + 1].stress);
-      else f[4] = (EndsPhrase(w.boundary) || wi + 1 == wn) ? 3 : static_cast<int16_t>(words[wi + 1].syllables.front().stress);
+      else f[4] = (EndsPhrase(w.boundary) || wi + 1 == wn || wordEdges) ? 3 : static_cast<int16_t>(words[wi + 1].syllables.front().stress);
       f[5] = static_cast<int16_t>(s.position);
       f[6] = si == 0 ? 0 : static_cast<int16_t>(w.syllables[static_cast<size_t>(si) - 1].position);
       f[7] = si + 1 == sc ? 4 : static_cast<int16_t>(w.syllables[static_cast<size_t>(si) + 1].position);
@@ -457,9 +495,9 @@ bool FitWithCheck(const TreeFitData& data, const TreeFitOptions& options, TreeDe
 
 bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, const VoiceBuildOptions& options,
                      std::vector<ContainerEntry>* entries, std::vector<ProsodyFitLine>* report, std::string* error) {
-  if (std::string(p.code) != "ire") {
+  if (std::string(p.code) != "ire" && std::string(p.code) != "ste") {
     return Fail(error, std::string("the prosody trees of the ") + p.code +
-                           " build are not known to the voice builder yet (only ire)");
+                           " build are not known to the voice builder yet (only ire and ste)");
   }
   std::vector<PhoneSample> phones;
   std::vector<SyllableSample> syllables;
@@ -568,11 +606,16 @@ bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, co
     const char* name;
     uint8_t cls;
   };
-  static const DurationTree kDurationTrees[] = {{"vmono", 0}, {"vdiph", 1}, {"cstop", 2}, {"cfri", 5},
-                                                {"caff", 4},  {"cnas", 3},  {"capp", 6}};
+  static const std::vector<DurationTree> kIrishTrees = {{"vmono", 0}, {"vdiph", 1}, {"cstop", 2}, {"cfri", 5},
+                                                        {"caff", 4},  {"cnas", 3},  {"capp", 6}};
+  static const std::vector<DurationTree> kScottishTrees = {{"vshort", 0}, {"vlong", 1}, {"vdi", 2},
+                                                           {"vsch", 3},   {"cstop", 4}, {"cfri", 5},
+                                                           {"caff", 6},   {"cnas", 7},  {"capp", 8}};
+  const std::vector<DurationTree>& durationTrees =
+      std::string_view(p.code) == "ste" ? kScottishTrees : kIrishTrees;
   std::vector<uint8_t> durationCategorical(kDurationFeatures, 0);
   durationCategorical[0] = durationCategorical[1] = durationCategorical[2] = 1;
-  for (const DurationTree& dt : kDurationTrees) {
+  for (const DurationTree& dt : durationTrees) {
     TreeFitData d;
     d.featureCount = kDurationFeatures;
     d.categorical = durationCategorical;
