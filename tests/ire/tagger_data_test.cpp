@@ -163,7 +163,7 @@ TEST_F(TaggerDataTest, FixtureEntriesParseAsWritten) {
   DictEntry e;
   ASSERT_EQ(DictEntry_Parse(&e, Value("read").data()), 1);
   ASSERT_EQ(e.pronCount, 2);
-  EXPECT_EQ(e.dByte, 0x24);
+  EXPECT_EQ(e.dByte, 0x20);  // the tense rule only
   EXPECT_EQ(e.spellMark, 0);
   EXPECT_EQ(e.pronTags[0], 11);            // V
   EXPECT_EQ(e.pronFeatures[0], 80);        // VB1

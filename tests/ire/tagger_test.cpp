@@ -187,8 +187,8 @@ TEST_F(TaggerTest, LatticeNodesCarryTheirPhonesCostsAndRuleFlags) {
   EXPECT_EQ(spans, (std::vector<std::string>{
                        "0-2 V/5 R II2 0",        // the prefix row of the verb prefix
                        "0-2 N/5 R II2 0",
-                       "0-4 V/6 R II1 D 36",     // the pronunciation of the VB1 analysis
-                       "0-4 V/6 R EH1 D 36",     // and of the VB2 one; the entry's rule flags
+                       "0-4 V/6 R II1 D 32",     // the pronunciation of the VB1 analysis
+                       "0-4 V/6 R EH1 D 32",     // and of the VB2 one; the entry's rule flags
                        "2-3 N/6 EY1 0",          // the noun reading of "a" after the noun prefix
                        "4-4 FIN/0  0",
                    }));

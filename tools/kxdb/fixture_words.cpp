@@ -8,11 +8,14 @@ namespace {
 // key,analyses,pronunciations,extras (dict_writer.h). Costs: lower is the
 // more usual reading. D flags: 0x20 past/present (read), 0x10 adjective
 // before a noun, 0x04 stress homograph, 0x01 "minute", 0x40 teen numerals.
+// Readings a context rule chooses carry a reading mark (NN1/NN2, VB1/VB2,
+// JJ1/JJ2, PP1/PP2, NN3) and a pronunciation of their own; the clause-end
+// rows (for, to, of) hold a FULL reading.
 const char kTextAnalSource[] = R"(# articles, conjunctions, prepositions
-a,AT=1;N=30,AX0:AT;EY1:N
+a,AT=1;N=30;AT/FULL=40,AX0:AT;EY1:N;EY1:/FULL
 an,AT=1,AX0 N:AT
 the,AT=1,DH AX0
-and,C=1,A1 N D
+and,C=1;C/PP1=10,A1 N D;AX0 N:C/PP1
 or,C=1,OO1 R
 but,C=1;AP=5,B AH1 T
 nor,C=1,N OO1 R
@@ -27,13 +30,13 @@ at,AP=1,A1 T
 about,AP=1;AV=2,AX0 B AW1 T
 between,AP=1,B IH0 T W II1 N
 by,AP=1,B AY1
-for,AP=1,F OO1 R
+for,AP=1;AP/FULL=40,F OO1 R;F OO1 R:/FULL
 from,AP=1,F R OH1 M
 in,AP=1;AV=3,IH1 N
 into,AP=1,IH1 N T UU0
-of,AP=1,OH1 V
+of,AP=1;AP/FULL=40,OH1 V;OH1 V:/FULL
 on,AP=1;AV=3,OH1 N
-to,AP=1;U=2,T UU1
+to,AP=1;U=2;AP/FULL=40,T UU1;T UU1:/FULL
 under,AP=1,AH1 N D ER0
 with,AP=1,W IH1 DH
 without,AP=1,W IH0 DH AW1 T
@@ -98,7 +101,7 @@ have,V/AUX=1;V=2,HH A1 V
 has,V/AUX=1;V=2,HH A1 Z
 had,V/AUX=1;V=2,HH A1 D
 do,V/AUX=1;V=2,D UU1
-does,V/AUX=1;V=2,D AH1 Z
+does,V/AUX=1;V=2;N/NN1=20,D AH1 Z;D AH1 Z:V;D OW1 Z:N/NN1
 did,V/AUX=1;V=2,D IH1 D
 can,V/AUX=1;N/NN1=20,K A1 N,D=0x04
 could,V/AUX,K UH1 D
@@ -154,9 +157,9 @@ first,NU/ORD=1;AV=3,F ER1 S T
 second,NU/ORD=1;N/NN1=2,S EH1 K AX0 N D
 third,NU/ORD,TH ER1 D
 # homographs separated by reading marks and rule flags
-read,V/VB1=10;V/VB2=12,R II1 D:V/VB1;R EH1 D:V/VB2,D=0x24
+read,V/VB1=10;V/VB2=12,R II1 D:V/VB1;R EH1 D:V/VB2,D=0x20
 live,V/VB1=10;AJ/JJ1=12,L IH1 V:V;L AY1 V:AJ,D=0x10
-lead,V/VB1=10;N/NN1=12;N/NN2=14,L II1 D:V;L EH1 D:N/NN1;L II1 D:N/NN2
+lead,V/VB1=10;N/NN1=12;N/NN2=14,L II1 D:V;L II1 D:N/NN1;L EH1 D:N/NN2
 record,N/NN1=10;V/VB1=12,R EH1 K ER0 D:N;R IH0 K OO1 R D:V,D=0x04
 records,N/PLU=10;V=12,R EH1 K ER0 D Z:N;R IH0 K OO1 R D Z:V,D=0x04
 present,N/NN1=10;AJ/JJ1=11;V/VB1=12,P R EH1 Z AX0 N T:N;P R EH1 Z AX0 N T:AJ;P R IH0 Z EH1 N T:V,D=0x04
@@ -181,19 +184,47 @@ bass,N/NN1=10;N/NN2=12,B EY1 S:N/NN1;B A1 S:N/NN2
 close,AJ=10;V/VB1=11;AV=12,K L OW1 S:AJ;K L OW1 Z:V;K L OW1 S:AV
 sake,N/NN1=10;N/NN2=12,S EY1 K:N/NN1;S AA1 K EY0:N/NN2
 nice,AJ=10;N/PN=20,N AY1 S:AJ;N II1 S:N
-polish,V/VB1=10;N/NN1=11;AJ/PN=20,P OH1 L IH0 SH:V;P OH1 L IH0 SH:N;P OW1 L IH0 SH:AJ
+polish,V/VB1=10;N/NN1=11;AJ/PN=20;N/PN=22,P OH1 L IH0 SH:V;P OH1 L IH0 SH:N/NN1;P OW1 L IH0 SH:AJ;P OW1 L IH0 SH:N/PN
 reading,N/NN1=10;V=11;N/PN=20,R II1 D IH0 NG:N/NN1;R II1 D IH0 NG:V;R EH1 D IH0 NG:N/PN
 job,N/NN1=10;N/M_PN=20,JH OH1 B:N/NN1;JH OW1 B:N/M_PN
 august,N/PN=10;AJ=20,OO1 G AX0 S T:N;OO0 G AH1 S T:AJ
 won,V=10;N/PN=20,W AH1 N:V;W OH1 N:N
 tons,N/PLU=10;N/PN=20,T AH1 N Z:N/PLU;T OH1 N Z:N/PN
 appropriate,AJ=10;V/VB1=12,AX0 P R OW1 P R II0 AX0 T:AJ;AX0 P R OW1 P R II0 EY2 T:V
+bows,N/NN1=10;N/NN2=12;V=14,B AW1 Z:N/NN1;B OW1 Z:N/NN2;B AW1 Z:V
+bases,N/PLU=10;N/NN2=12;V=14,B EY1 S IH0 Z:N/PLU;B EY1 S II0 Z:N/NN2;B EY1 S IH0 Z:V
+sewer,N/NN1=10;N/NN2=12,S UU1 AXR0:N/NN1;S OW1 AXR0:N/NN2
+putting,V/VB1=10;V/VB2=12;N/NN1=14,P UH1 T IH0 NG:V/VB1;P AH1 T IH0 NG:V/VB2;P AH1 T IH0 NG:N/NN1
+axes,N/NN1=10;N/NN2=12;V=14,A1 K S IH0 Z:N/NN1;A1 K S II0 Z:N/NN2;A1 K S IH0 Z:V
+primer,N/NN1=10;N/NN2=12,P R AY1 M AXR0:N/NN1;P R IH1 M AXR0:N/NN2
+primers,N/PLU=10;N/NN2=12,P R AY1 M AXR0 Z:N/PLU;P R IH1 M AXR0 Z:N/NN2
+sardine,N/NN1=10;N/NN2=12,S AA0 R D II1 N:N/NN1;S AA1 R D AY0 N:N/NN2
+defence,N/NN1=10;N/NN2=12,D IH0 F EH1 N S:N/NN1;D II1 F EH0 N S:N/NN2
+subject,N/NN1=10;AJ=11;V=12,S AH1 B JH IH0 K T:N/NN1;S AH1 B JH IH0 K T:AJ;S AX0 B JH EH1 K T:V,D=0x04
+upset,V=10;AJ=11;N/NN1=12,AX0 P S EH1 T:V;AX0 P S EH1 T:AJ;AH1 P S EH0 T:N/NN1,D=0x04
+converse,V=10;N/NN1=12;AJ=14,K AX0 N V ER1 S:V;K OH1 N V ER0 S:N/NN1;K OH1 N V ER0 S:AJ,D=0x04
+progress,N/NN1=10;V=12,P R OW1 G R EH0 S:N/NN1;P R AX0 G R EH1 S:V,D=0x04
+supply,V=10;N/NN1=11;AV=20,S AX0 P L AY1:V;S AX0 P L AY1:N/NN1;S AH1 P L II0:AV
+absent,AJ=10;V=12,A1 B S AX0 N T:AJ;AX0 B S EH1 N T:V,D=0x04
+alloy,N/NN1=10;V=12,A1 L OY0:N/NN1;AX0 L OY1:V,D=0x04
+concert,N/NN1=10;V=12,K OH1 N S AX0 T:N/NN1;K AX0 N S ER1 T:V,D=0x04
+essay,N/NN1=10;V=12,EH1 S EY0:N/NN1;EH0 S EY1:V,D=0x04
+overseas,AV=10;AJ/JJ1=12;AJ/JJ2=14,OW0 V AXR0 S II1 Z:AV;OW0 V AXR0 S II1 Z:AJ/JJ1;OW1 V AXR0 S II0 Z:AJ/JJ2
+overnight,AV=10;AJ/JJ1=12;AJ/JJ2=14,OW0 V AXR0 N AY1 T:AV;OW0 V AXR0 N AY1 T:AJ/JJ1;OW1 V AXR0 N AY0 T:AJ/JJ2
+underground,AJ=10;N/NN1=12;AV=14,AH1 N D AXR0 G R AW0 N D:AJ;AH1 N D AXR0 G R AW0 N D:N/NN1;AX0 N D AXR0 G R AW1 N D:AV
+inside,AP/PP1=10;AP/PP2=12;AP/NN3=14;AV=16,IH0 N S AY1 D:AP/PP1;IH1 N S AY0 D:AP/PP2;IH1 N S AY0 D:AP/NN3;IH0 N S AY1 D:AV
+outside,AP/PP1=10;AP/PP2=12;AP/NN3=14;AV=16,AW0 T S AY1 D:AP/PP1;AW1 T S AY0 D:AP/PP2;AW1 T S AY0 D:AP/NN3;AW0 T S AY1 D:AV
+real,AJ=10;AV=12;N/NN1=20;N/NN2=22,R II1 L:AJ;R II1 L:AV;R II1 L:N/NN1;R EY0 AA1 L:N/NN2
+mobile,AJ=10;N/NN1=12;N/PN=20,M OW1 B AY0 L:AJ;M OW1 B AY0 L:N/NN1;M OW0 B II1 L:N/PN
+ran,V,R A1 N
+fed,V,F EH1 D
+met,V,M EH1 T
 # nouns
 cat,N,K A1 T
 apple,N,A1 P AX0 L
 dog,N,D OH1 G
-house,N/NN1=10;V=12,HH AW1 S:N;HH AW1 Z:V
-home,N=10;AV=12,HH OW1 M
+house,N/NN1=10;V=12,HH AW1 S:N;HH AW1 Z:V,D=0x04
+home,AV=10;N=12,HH OW1 M
 book,N=10;V=12,B UH1 K
 time,N=10;V=12,T AY1 M
 day,N,D EY1
@@ -409,6 +440,8 @@ Belfast,=C1
 Mary,=C1
 Patrick,=C1
 Brian,=C1
+Henry,=C1
+Louis,=C1
 New-York,=C2
 Los-Angeles,=C2
 San-Francisco,=C2
@@ -423,6 +456,41 @@ Saint-Jean-sur-le-Richelieu,=C5
 bool RecordsOf(const std::string& source, std::vector<DictRecord>* records, std::string* error) {
   std::vector<DictEntrySource> entries;
   return ParseDictSource(source, IrishDictNames(), &entries, error) && DictRecordsFromEntries(entries, records, error);
+}
+
+// In a word with more than one pronunciation, every reading a context rule
+// can choose by its mark must find its own: one with its mark, or one of its
+// tag when no other reading has that tag. Otherwise the rule would choose a
+// reading that sounds like another.
+bool HomographsReadBack(const std::string& source, std::string* error) {
+  std::vector<DictEntrySource> entries;
+  if (!ParseDictSource(source, IrishDictNames(), &entries, error)) return false;
+  const DictNameTables& names = IrishDictNames();
+  static const char* const kMarks[] = {"NN1", "NN2", "NN3", "VB1", "VB2", "JJ1", "JJ2", "PP1", "PP2"};
+  for (const DictEntrySource& e : entries) {
+    bool homograph = false;
+    for (const DictPron& p : e.prons) homograph |= p.phones != e.prons.front().phones;
+    if (!homograph) continue;
+    for (const DictAnalysis& a : e.analyses) {
+      if (a.feature == 0 || a.feature >= names.featureCount) continue;
+      bool marked = false;
+      for (const char* m : kMarks) marked |= std::string(names.features[a.feature]) == m;
+      if (!marked) continue;
+      bool own = false;
+      int sameTag = 0;
+      for (const DictAnalysis& b : e.analyses) sameTag += b.tag == a.tag ? 1 : 0;
+      for (const DictPron& p : e.prons)
+        own |= (p.feature == a.feature && (p.tag < 0 || p.tag == a.tag)) ||
+               (p.tag == a.tag && p.feature == 0 && sameTag == 1);
+      if (!own) {
+        if (error != nullptr)
+          *error = "fixture word '" + e.key + "': the " + names.tags[a.tag] + "/" + names.features[a.feature] +
+                   " reading has no pronunciation of its own";
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -447,7 +515,7 @@ const std::vector<std::string>& FixtureWabWords() {
 }
 
 bool FixtureTextAnalRecords(std::vector<DictRecord>* records, std::string* error) {
-  return RecordsOf(FixtureTextAnalSource(), records, error);
+  return HomographsReadBack(FixtureTextAnalSource(), error) && RecordsOf(FixtureTextAnalSource(), records, error);
 }
 
 bool FixtureTppRecords(std::vector<DictRecord>* records, std::string* error) {
