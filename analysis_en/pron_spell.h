@@ -14,7 +14,9 @@ struct PronWorkRecord;
 // ---- Letter names ---------------------------------------------------------------
 // One row per letter of the letter-to-sound alphabet (LtsLetters order): the
 // phone count and the phone names separated by single blanks. Names are
-// resolved against the build's PhoneTable when a row is read.
+// resolved against the build's PhoneTable when a row is read. The Scottish
+// build spells with its own table of codes (variant_ste/pron_spell_ste.h)
+// and has no rows of this one.
 inline constexpr int32_t kLetterNameRowCount = 50;
 inline constexpr int32_t kLetterNameMaxPhones = 10;
 struct LetterNameRow {
@@ -56,6 +58,13 @@ int32_t Pron_SpellLetters(uint8_t* phones, const char* text, char* marks, const 
 // (The normaliser's seam declares it; the tagger's further arguments have no
 // effect and are not taken.)
 // int32_t Pron_ShouldSpell(const char* word);
+
+// The letter-pattern steps of that decision, which every English build
+// shares after its own first steps: 1 to spell, 0 to read. A word with a
+// hyphen is read; letters only of consonants (dots and apostrophes allowed)
+// are spelled; then runs of vowels and consonants, doubled capitals, Q W X Z
+// pairs, and for capitals "EU", "CO", "AD" and the onset and coda clusters.
+int32_t Spell_LetterPatternsSay(const char* word);
 
 // Context readings of word `index` of `words` (`count` words): the letter
 // "A", a few two-letter acronyms, "Ms", "ee", a surname read SH II1, and

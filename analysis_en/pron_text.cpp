@@ -284,19 +284,3 @@ int32_t List_FindSortedPhrase(const char* const* words, const char* const* list,
   return best;
 }
 
-int32_t Spell_FittingLength(const char* word) {
-  if (word == nullptr || word[0] == '\0') return 0;
-  const int32_t len = Str_Length(word);
-  int32_t sum = 0;
-  for (int32_t i = 1; i <= len; ++i) {
-    const char c = word[i - 1];
-    const int32_t row = Spell_LetterRow(U(c));
-    if (row < 0) continue;  // not a letter: counted, adds nothing
-    sum += LetterNameTable[row].count;
-    if (sum >= 100) return i - 1;
-    if (i == len) return len;
-    if (sum == 99) return i - 1;
-    sum += 1;  // the boundary after the letter
-  }
-  return len;
-}

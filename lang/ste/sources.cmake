@@ -20,3 +20,7 @@ set(KX_LANG_EXCLUDE_SOURCES
   backend/syllables.cpp
   backend/unit_cost_context.cpp
   backend/unit_targets_variants.cpp)
+# Scottish phoneme symbols replace the English tables and converters.
+list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/phoneme_symbols_en.cpp)
+# Scottish letter names, speller and spelling decision.
+list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_spell_letters.cpp)
