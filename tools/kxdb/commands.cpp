@@ -27,7 +27,7 @@ const ExtraCommand* ExtraCommands() {
       {"lts-train", "kxdb lts-train OUT_FOLDER [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]  letter-to-sound trees from the CMU dictionary",
        LtsTrainCommand},
       {"fuzz-seeds", "kxdb fuzz-seeds OUTDIR  valid inputs of every fuzz target, OUTDIR/<target>/", FuzzSeedsCommand},
-      {"lexicon", "kxdb lexicon OUT_FOLDER [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...  pronouncing dictionary from festlex-cmu and festlex-poslex",
+      {"lexicon", "kxdb lexicon OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...  pronouncing dictionary from festlex-cmu and festlex-poslex",
        LexiconCommand},
       {nullptr, nullptr, nullptr},
   };

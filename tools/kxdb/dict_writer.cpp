@@ -656,6 +656,7 @@ bool EncodeDictValue(const DictEntrySource& e, std::vector<uint8_t>* value, std:
     value->push_back('L');
     value->push_back(static_cast<uint8_t>(0x80 | a.tag));
     if (!number(a.kind, "a kind") || !number(a.feature, "a feature index") || !number(a.cost, "a cost")) return false;
+    if (a.previousTag >= 0 && !number(static_cast<uint32_t>(a.previousTag), "a required previous tag")) return false;
     value->push_back(kDictFieldEnd);
   }
   for (const DictPron& p : e.prons) {
@@ -764,6 +765,16 @@ bool ParseDictSourceLine(const std::string& line, const DictNameTables& names, D
     std::string item = Trim(raw);
     if (item.empty()) continue;
     DictAnalysis a;
+    if (names.previousTags) a.previousTag = 0;
+    if (size_t at = item.find('<'); at != std::string::npos) {
+      if (!names.previousTags) return Fail(error, "a required previous tag in a build without them" + who);
+      const std::string name = Trim(item.substr(at + 1));
+      uint32_t v = 0;
+      int32_t t = IndexOf(names.tags, names.tagCount, name);
+      if (t <= 0 && (!ParseNumber(name, &v) || v > kDictNumberMax)) return Fail(error, "a bad previous tag" + who);
+      a.previousTag = static_cast<int16_t>(t > 0 ? t : static_cast<int32_t>(v));
+      item.resize(at);
+    }
     if (size_t at = item.find('='); at != std::string::npos) {
       uint32_t cost;
       if (!ParseNumber(item.substr(at + 1), &cost) || cost > kDictNumberMax) return Fail(error, "a bad cost" + who);
@@ -1109,7 +1120,8 @@ int DictCommand(const std::vector<std::string>& operands, std::ostream& out, std
   if (!ReadFile(files[0], &bytes, &error)) return failed(error);
   std::vector<DictEntrySource> entries;
   std::vector<DictRecord> records;
-  if (!ParseDictSource(std::string(bytes.begin(), bytes.end()), IrishDictNames(), &entries, &error) ||
+  const DictNameTables& sourceNames = lang == "ste" ? ScottishDictNames() : IrishDictNames();
+  if (!ParseDictSource(std::string(bytes.begin(), bytes.end()), sourceNames, &entries, &error) ||
       !DictRecordsFromEntries(entries, &records, &error)) {
     return failed(files[0] + ": " + error);
   }

@@ -45,6 +45,7 @@ struct DictAnalysis {
   uint8_t kind = kDictKindStem;
   uint16_t feature = 0;
   uint16_t cost = 0;
+  int16_t previousTag = -1;  // the Scottish fourth number (0 none); -1: not written
 };
 
 struct DictPron {
@@ -77,7 +78,10 @@ bool EncodeDictValue(const DictEntrySource& entry, std::vector<uint8_t>* value, 
 // One entry per line, four comma-separated columns (the last two optional):
 //   key,analyses,prons,extras
 // analyses  ';'-separated TAG[/FEATURE][@KIND][=COST], KIND one of t c d x p s
-//           (default s), e.g. "V/VB1=10;N/NN1@s=20"
+//           (default s), e.g. "V/VB1=10;N/NN1@s=20"; in a build whose
+//           analyses carry a required previous tag, "<TAG" (a tag name or
+//           a number such as 102) ends the item, and an item without it
+//           stores 0
 // prons     ';'-separated phone names with an optional ":TAG[/FEATURE]",
 //           e.g. "R II1 D:V/VB1;R EH1 D:V/VB2"; "^" "#" "-" are the
 //           boundary codes
@@ -97,9 +101,13 @@ struct DictNameTables {
   uint8_t syllableBreak;     // code of "-"
   uint8_t partBoundary;      // code of "#"
   uint8_t morphemeBoundary;  // code of "^"
+  bool previousTags = false;  // analyses carry a fourth number, the required previous tag
 };
 // The Irish English build's names.
 const DictNameTables& IrishDictNames();
+// The Scottish English build's names (dict_names_ste.cpp): its phone codes
+// and feature indexes, and analyses with the fourth number.
+const DictNameTables& ScottishDictNames();
 
 bool ParseDictSourceLine(const std::string& line, const DictNameTables& names, DictEntrySource* entry,
                          std::string* error);

@@ -4,6 +4,7 @@
 
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_words.h"
+#include "kxdb/fixture_words_ste.h"
 #include "kxdb/lexicon.h"
 #include "kxdb/speaker_writer.h"
 #include "kxdb/tree_writer.h"
@@ -52,6 +53,40 @@ bool Split(int32_t threshold, int32_t low, int32_t high, std::vector<uint8_t>* o
   return SerialiseTree(tree, TreeForm::kNarrow, out, error);
 }
 
+// The Scottish duration trees read the left word-edge context (feature 1):
+// 44, a pause before the word, lengthens the phone; 45 and the phone
+// identities 0-43 do not.
+bool PauseEdgeSplit(std::vector<uint8_t>* out, std::string* error) {
+  TreeDesc tree;
+  TreeNodeDesc identity;
+  identity.feature = 1;
+  identity.threshold = 43;
+  identity.yes = TreeLeafRef(0);
+  identity.no = 1;
+  TreeNodeDesc pause;
+  pause.feature = 1;
+  pause.threshold = 44;
+  pause.yes = TreeLeafRef(1);
+  pause.no = TreeLeafRef(2);
+  tree.nodes = {identity, pause};
+  tree.leaves = {{1600}, {2400}, {1600}};
+  return SerialiseTree(tree, TreeForm::kNarrow, out, error);
+}
+
+// The Scottish break tree answers 600 (a minor break) once the count of
+// words since the last break (feature 6) reaches 4.
+bool CountBreakTree(std::vector<uint8_t>* out, std::string* error) {
+  TreeDesc tree;
+  TreeNodeDesc count;
+  count.feature = 6;
+  count.threshold = 3;
+  count.yes = TreeLeafRef(0);
+  count.no = TreeLeafRef(1);
+  tree.nodes = {count};
+  tree.leaves = {{0}, {600}};
+  return SerialiseTree(tree, TreeForm::kNarrow, out, error);
+}
+
 }  // namespace
 
 const FixtureVoice* FindFixtureVoice(const std::string& language) {
@@ -74,8 +109,11 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
   entries->push_back({"db_build.date", bytes});
 
   const std::string tagger = Cat("data-common/dict-", language, "/");
-  if (!FixtureTaggerFiles(tagger, language, {}, entries, error)) return false;
-  if (!Leaf({0}, &bytes, error)) return false;
+  // The Scottish build reads its own phone codes and feature indexes.
+  if (!(language == "ste" ? FixtureSteTaggerFiles(tagger, {}, entries, error)
+                          : FixtureTaggerFiles(tagger, language, {}, entries, error)))
+    return false;
+  if (!(language == "ste" ? CountBreakTree(&bytes, error) : Leaf({0}, &bytes, error))) return false;
   entries->push_back({Cat(tagger, language, "bi.tree3"), bytes});
 
   SpeakerDescription speaker = MakeSyntheticSpeaker(*profile, {});
@@ -85,7 +123,8 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
   entries->insert(entries->end(), written.entries.begin(), written.entries.end());
 
   // Prosody trees: pitch classes and F0 vectors (Hz) alternate; durations
-  // in samples, longer for a phone at the end of a phrase (feature 0 high).
+  // in samples, longer for a phone at the end of a phrase (feature 0 high;
+  // the Scottish trees: after a pause at the word edge).
   const std::string trees = Cat("data-", voice->speakerFolder, "/P22/ttsdata/tree3/");
   for (int i = 0; i < 8; ++i) {
     bool ok = i % 2 == 0 ? Leaf({1}, &bytes, error) : Leaf({130, 120, 110}, &bytes, error);
@@ -93,7 +132,7 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
     entries->push_back({Cat(trees, "pitch/", kPitchTrees[i], ".tree3"), bytes});
   }
   for (const std::string& name : DurationTrees(language)) {
-    if (!Split(0, 1600, 2400, &bytes, error)) return false;
+    if (!(language == "ste" ? PauseEdgeSplit(&bytes, error) : Split(0, 1600, 2400, &bytes, error))) return false;
     entries->push_back({Cat(trees, "duration/", name, ".tree3"), bytes});
   }
   return true;
@@ -109,10 +148,12 @@ bool WriteFixtureDatabase(const std::string& folder, const std::string& language
   const std::string base = folder.empty() || folder.back() == '/' ? folder : Cat(folder, "/");
   if (!WriteContainer(base + kDefaultContainerName, entries, kDefaultKey, error)) return false;
   // The default user dictionary is a plain file in the database folder.
-  const std::vector<UserDictRow> rows = {
+  std::vector<UserDictRow> rows = {
       {"kx", "kay ex", "A", false, "", 0},
       {"TTS", "text to speech", "T", false, "", 0},
   };
+  // A Scottish phone entry without a stressed vowel.
+  if (language == "ste") rows.push_back({"kat", "K AX0 T", "P", false, "", 0});
   return WriteUserDict(Cat(base, "userdict_", language, ".csv"), rows, false, 0, error);
 }
 

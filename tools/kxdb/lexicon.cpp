@@ -10,6 +10,8 @@
 #include <set>
 #include <unordered_set>
 
+#include "kxdb/lexicon_map_ste.h"
+
 namespace kxdb {
 namespace {
 
@@ -513,7 +515,11 @@ CmuSkip LexiconConvertCmuLine(const CmuLexLine& line, const LangProfile& profile
     phones[static_cast<size_t>(first)].back() = '1';
     pron->stressAdded = true;
   }
-  for (size_t i = 0; i < phones.size(); ++i) {
+  const bool scottish = std::string_view(profile.code) == "ste";
+  // The Scottish build's phones come from its own table, which reads the
+  // word's spelling for some vowels; the phone map is not used.
+  if (scottish && !LexiconScottishPhones(*key, phones, &pron->phones, unmapped)) return CmuSkip::kUnmapped;
+  for (size_t i = 0; i < phones.size() && !scottish; ++i) {
     std::string_view next = i + 1 < phones.size() ? std::string_view(phones[i + 1]) : std::string_view();
     const MappedPhone m = MapCorpusPhone(map, profile, phones[i], next);
     if (m.kind != MappedKind::kPhone) {
@@ -982,6 +988,8 @@ bool BuildLexicon(const LexiconInputs& inputs, const LangProfile& profile, const
       return Fail(error, "names: '" + e.key + "' needs the value C" + std::to_string(words));
   }
   c.tppEntries = static_cast<int32_t>(build->tpp.size());
+  if (std::string_view(profile.code) == "ste" && !LexiconEntriesToScottish(&build->entries, &build->wab, error))
+    return false;
   return true;
 }
 
@@ -1047,6 +1055,12 @@ bool TakeCommonTaggerFiles(const std::string& lexFolder, const std::string& lang
   taken->clear();
   std::error_code ec;
   if (!fs::is_directory(lexFolder, ec)) return Fail(error, "the lexicon folder '" + lexFolder + "' does not exist");
+  // The index and parameter files have the same names in every build: a
+  // folder without this build's records holds another build's dictionary,
+  // whose phone codes and feature indexes this build would misread.
+  const std::string records = TextAnalDicSetNames(language).records;
+  if (!fs::is_regular_file(fs::path(lexFolder) / records, ec))
+    return Fail(error, "the lexicon folder '" + lexFolder + "' holds no " + records + " (made for another build?)");
   const std::string prefix = "data-common/dict-" + language + "/";
   for (ContainerEntry& e : *entries) {
     if (e.name.rfind(prefix, 0) != 0) continue;
@@ -1139,7 +1153,8 @@ std::string DictionaryPhonesWithoutUnits(const std::vector<ContainerEntry>& entr
 
 int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
   constexpr const char* kUsage =
-      "usage: kxdb lexicon OUT_FOLDER [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...";
+      "usage: kxdb lexicon OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences "
+      "FILE]...";
   auto usage = [&](const std::string& why) {
     err << "kxdb: " << (why.empty() ? kUsage : why) << " (try 'kxdb help')\n";
     return 2;
@@ -1151,6 +1166,7 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
   const auto started = std::chrono::steady_clock::now();
   std::string folder, cmuPath = kLexiconCmuPath, poslexPath = kLexiconPoslexPath, mapPath = kLexiconMapPath;
   std::vector<std::string> sentenceFiles;
+  std::string language = "ire";
   for (size_t i = 0; i < operands.size(); ++i) {
     const std::string& o = operands[i];
     auto value = [&](std::string* v) {
@@ -1159,7 +1175,9 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
       return true;
     };
     std::string v;
-    if (o == "--cmu") {
+    if (o == "--lang") {
+      if (!value(&language) || (language != "ire" && language != "ste")) return usage("--lang takes ire or ste");
+    } else if (o == "--cmu") {
       if (!value(&cmuPath)) return usage("--cmu needs a file");
     } else if (o == "--poslex") {
       if (!value(&poslexPath)) return usage("--poslex needs a file");
@@ -1178,7 +1196,8 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
   }
   if (folder.empty()) return usage("");
 
-  const LangProfile* profile = FindLangProfile("ire");
+  const LangProfile* profile = FindLangProfile(language);
+  const bool scottish = language == "ste";
   std::string error;
   auto readText = [&](const std::string& path, std::string* text, const char* hint) {
     std::vector<uint8_t> bytes;
@@ -1193,11 +1212,14 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
   std::string mapText;
   if (!readText(cmuPath, &inputs.cmu, " (install festlex-cmu or give --cmu)") ||
       !readText(poslexPath, &inputs.poslex, " (install festlex-poslex or give --poslex)") ||
-      !readText(mapPath, &mapText, " (give the phone map with --map)")) {
+      (!scottish && !readText(mapPath, &mapText, " (give the phone map with --map)"))) {
     return failed(error);
   }
   PhoneMap map;
-  if (!ParsePhoneMap(mapText, *profile, &map, &error)) return failed(mapPath + " " + error);
+  if (!scottish && !ParsePhoneMap(mapText, *profile, &map, &error)) return failed(mapPath + " " + error);
+  // The curated rows are written in the Irish build's phones: only those
+  // without phones (the affix readings) serve the Scottish build.
+  if (scottish) inputs.curated = LexiconScottishCurated(inputs.curated);
   for (const std::string& f : sentenceFiles) {
     std::string text;
     if (!readText(f, &text, "")) return failed(error);
@@ -1219,7 +1241,7 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
   LexiconBuild build;
   if (!BuildLexicon(inputs, *profile, map, &build, &error)) return failed(error);
   std::vector<ContainerEntry> files;
-  if (!LexiconTaggerFiles(build, "ire", &files, &error)) return failed(error);
+  if (!LexiconTaggerFiles(build, language, &files, &error)) return failed(error);
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return failed("cannot make the folder '" + folder + "': " + ec.message());

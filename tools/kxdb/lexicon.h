@@ -1,7 +1,7 @@
 // The pronouncing dictionary of the English builds from open data:
 //
-//   kxdb lexicon OUT_FOLDER [--cmu FILE] [--poslex FILE] [--map FILE]
-//                [--sentences FILE]...
+//   kxdb lexicon OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--poslex FILE]
+//                [--map FILE] [--sentences FILE]...
 //
 // reads festlex-cmu's cmudict-0.4.out (about 106,000 pronunciations) and
 // festlex-poslex's wsj.wp39.poslexR (part-of-speech scores of the Wall
@@ -10,6 +10,13 @@
 // the TextAnalDic set ("hashparams.rs", "irettsdict.rs", "hashidx.rs",
 // "hashcont.rs"), the TppDict set ("..._tpp") and "wab.txt2", plus the
 // licence notice of the two sources (kLexiconNoticeName).
+//
+// With --lang ste the Scottish build's dictionary is written instead: its
+// phones come from the mapping table of lexicon_map_ste.h (no phone map),
+// its feature indexes are the Scottish ones, every analysis carries the
+// fourth number, of the curated rows (written in Irish phones) only those
+// without phones are kept (the affix readings), and the words read with X
+// are added.
 //
 // Phones. Every CMU phone goes through the demo voice's phone map
 // (bench/demo_voice/us_radio_to_ire.map, the set the demo corpus was
@@ -197,6 +204,8 @@ struct LexiconBuild {
   std::vector<std::string> curatedOutside;  // curated phones no CMU row uses: "PHONE (key)"
 };
 
+// With the Scottish profile ("ste") the inputs' curated text must hold no
+// Irish phones (the command gives LexiconScottishCurated of it).
 bool BuildLexicon(const LexiconInputs& inputs, const LangProfile& profile, const PhoneMap& map, LexiconBuild* build,
                   std::string* error);
 
@@ -211,7 +220,8 @@ const std::string& LexiconNoticeText();
 
 // Replaces the data of every entry of the tagger folder ("data-common/dict-
 // <language>/NAME") by LEXFOLDER/NAME where that file exists; *taken lists
-// the names replaced. false (with *error) when nothing could be taken.
+// the names replaced. false (with *error) when nothing could be taken, or
+// when the folder lacks the build's records file ("<language>ttsdict.rs").
 bool TakeCommonTaggerFiles(const std::string& lexFolder, const std::string& language,
                            std::vector<ContainerEntry>* entries, std::vector<std::string>* taken, std::string* error);
 // Copies the lexicon's notice into a database folder when it has one.
@@ -227,7 +237,7 @@ std::string DictionaryPhonesWithoutUnits(const std::vector<ContainerEntry>& entr
                                          const LangProfile& profile, const SpeakerDescription& speaker,
                                          const std::vector<WrittenUnit>& units);
 
-// kxdb lexicon OUT_FOLDER [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...
+// kxdb lexicon OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...
 int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 
 }  // namespace kxdb

@@ -1,6 +1,8 @@
 // A small letter-to-sound tree set for fixtures: one wide-form tree per
 // letter of the build's alphabet, each a single leaf giving the class of the
-// letter's most common phone (the empty class for letters outside a-z).
+// letter's most common phone (the empty class for letters outside a-z). The
+// Scottish set also has silent classes in context: g before é, h after s
+// (the s reads SH) and the apostrophe.
 #pragma once
 #include <cstdint>
 #include <string>
