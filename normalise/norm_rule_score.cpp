@@ -75,7 +75,11 @@ int32_t Score_IsScoreContext(const NormContext* context, char separator, const c
     if (IsScoreWord(last.text)) return 0;
     if (count >= 3 && before.breakCode == kBreakCodeNone && IsScoreWord(before.text)) return 0;
   }
-  if (Str_CaseCompare(before.text, "record") == 0 && Str_CaseCompare(last.text, "of") == 0) return 0;
+  // "a record of 3-2", "scores of 10-5", "odds of 5-1": the pair the score
+  // word names, also at the start of a text.
+  if (Str_CaseCompare(last.text, "of") == 0 &&
+      (Str_CaseCompare(before.text, "record") == 0 || (before.breakCode == kBreakCodeNone && IsScoreWord(before.text))))
+    return 0;
 
   // The words after it.
   char word[kWordKeyBytes];

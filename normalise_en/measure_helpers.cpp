@@ -123,6 +123,13 @@ bool StartsWithCI(const char* text, const char* prefix) {
   return Str_CaseCompareN(text, prefix, static_cast<int32_t>(std::strlen(prefix))) == 0;
 }
 
+// The next word without the punctuation that may close it ("tall.").
+void NextBareWord(const char* text, char (&word)[kWordKeyBytes]) {
+  QText_NextWord(text, word);
+  size_t n = std::strlen(word);
+  while (n > 0 && std::strchr(".,;:!?)", word[n - 1]) != nullptr) word[--n] = '\0';
+}
+
 // The foot mark in a height: the inches (digits and an inch mark) passed
 // over, "tall" or "high" next.
 bool IsHeightFeet(const char* after) {
@@ -132,7 +139,7 @@ bool IsHeightFeet(const char* after) {
     ++p;
   }
   char word[kWordKeyBytes];
-  QText_NextWord(p, word);
+  NextBareWord(p, word);
   return WordIsOneOf(word, {"tall", "high"});
 }
 
@@ -201,13 +208,17 @@ int32_t Measure_PrimeUnitWord(char* line, const char* number, int32_t index, con
   if (KeyIs(entry, "'") && IsHeightFeet(rest)) return NormWords_Append(line, "feet");
   if (KeyIs(entry, "\"")) {
     char word[kWordKeyBytes];
-    QText_NextWord(rest, word);
+    NextBareWord(rest, word);
     if (WordIsOneOf(word, {"tall", "floppy", "disk", "wheels"})) {
       return NormWords_Append(line, value < 2 ? "inch" : "inches");
     }
     const NormToken* last = LastToken(context);
     if (last != nullptr && (StartsWithCI(last->text, "minute") || StartsWithCI(last->text, "second"))) {
       return NormWords_Append(line, value < 2 ? "second" : "seconds");
+    }
+    // The inches of a height whose feet were read (6'2" high).
+    if (last != nullptr && last->tokenClass == kTokenMeasure && Str_CaseCompare(last->text, "feet") == 0) {
+      return NormWords_Append(line, value < 2 ? "inch" : "inches");
     }
     return 1;
   }

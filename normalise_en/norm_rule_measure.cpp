@@ -104,6 +104,18 @@ bool StartsAbbreviation(const char* unitText) {
          NormList_FindAbbrev(PeriodAbbrevList, m.text, kPeriodAbbrevCount, 'S') >= 0;
 }
 
+// Hosts type the foot and inch marks as ASCII quotes, which also open and
+// close quotations and stand for minutes and seconds: such a mark is a
+// unit only where it reads feet or inches (6'2" tall, 5' tall).
+bool AsciiMarkIsLength(char mark, const NormContext* context, const char* after) {
+  const char key[2] = {mark, '\0'};
+  const int32_t index = FindKey(key);
+  if (index < 0) return false;
+  char line[kWordLineBytes] = "";
+  if (Measure_PrimeUnitWord(line, "2", index, context, after) <= 0) return false;
+  return std::strncmp(line, "feet", 4) == 0 || std::strncmp(line, "inch", 4) == 0;
+}
+
 // The measure after a '/' that follows a measure or a unit word (10 km/2 h):
 // the earlier tokens stretch over this measure and "per" leads it.
 bool JoinPerAfterSlash(NormContext* context, int32_t start, int32_t end) {
@@ -242,6 +254,12 @@ int32_t NormRule_Measure(NormContext* context, PatternMatch* match, const char* 
   int32_t unitBytes =
       NormPattern_Match(match, text + p, offset + p, CompoundUnitList, CompoundUnitCount, kPatternModeMeasure);
   if (unitBytes > 0) std::strcpy(unit, match->text);
+  if (unitBytes <= 0 && s.way == Way::kDigits && !s.spaced && !s.scaled && (text[p] == '\'' || text[p] == '"') &&
+      AsciiMarkIsLength(text[p], context, text + p + 1)) {
+    unit[0] = text[p];
+    unit[1] = '\0';
+    unitBytes = 1;
+  }
   if (unitBytes > 0 && (unit[0] == '\'' || unit[0] == '"') && IsDigit(unit[1])) {
     // A foot or minute mark before digits (5'10"): the matcher's power
     // items "2" and "3" would glue the inches to it; the mark is the unit.

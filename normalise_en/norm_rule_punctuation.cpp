@@ -126,11 +126,25 @@ int32_t ReadPerUnit(NormContext* context, PatternMatch* match, const char* text,
   return 1 + k;
 }
 
+// A currency sign with digits after it opens an amount (=$2): the run of
+// marks ends before it, so the money rule reads the amount.
+bool OpensAmount(const char* p) {
+  const unsigned char u = U(p[0]);
+  const bool sign = u == '$' || u == 0x80 || u == 0x83 || (u >= 0xA2 && u <= 0xA5);
+  return sign && IsDigit(p[1]);
+}
+
+// An amount after blanks: digits, or a sign and digits.
+bool AmountFollows(const char* p) {
+  while (IsBlank(*p)) ++p;
+  return IsDigit(*p) || OpensAmount(p);
+}
+
 }  // namespace
 
 int32_t NormRule_Punctuation(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
   if (context == nullptr || context->tokens == nullptr || match == nullptr || text == nullptr) return -1;
-  const int32_t n =
+  int32_t n =
       NormPattern_Match(match, text, offset, NormSymbolPatterns, kNormSymbolPatternCount, kPatternModeSymbol);
   if (n <= 0) return -1;
   // The run as matched (typographic marks folded), byte for byte over the
@@ -139,6 +153,23 @@ int32_t NormRule_Punctuation(NormContext* context, PatternMatch* match, const ch
   const size_t length = strnlen(match->text, kMarkRunBytes);
   if (length != static_cast<size_t>(n) || length >= kMarkRunBytes) return -1;
   std::memcpy(marks, match->text, length + 1);
+  for (int32_t i = 1; i < n; ++i) {
+    if (IsCodedStart(text + i - 1) || (i >= 2 && IsCodedStart(text + i - 2))) continue;  // inside an internal symbol
+    if (OpensAmount(text + i)) {
+      n = i;
+      marks[i] = '\0';
+      break;
+    }
+  }
+  // "=" between two amounts is spoken ($5-$3=$2).
+  if (n == 1 && marks[0] == '=') {
+    const NormToken* last = LastToken(context);
+    if (last != nullptr && (last->tokenClass == kTokenMoney || last->tokenClass == kTokenMeasure) &&
+        AmountFollows(text + 1)) {
+      if (NormTokens_Add(context, "equals", offset, offset + 1, kTokenSymbolWord) == 0) return 0;
+      return 1;
+    }
+  }
 
   if (n == 1 && marks[0] == '\'') {
     if (const int32_t taken = JoinApostropheWord(context, match, text, offset); taken > 0) return taken;

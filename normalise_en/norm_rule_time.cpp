@@ -85,10 +85,30 @@ bool InTimeContext(const NormContext* context) {
   const int32_t n = context->tokens->count;
   if (n < 1) return false;
   const NormToken& last = context->tokens->tokens[n - 1];
-  if (last.text[0] != '\0' && NormList_FindStringLinearCI(TimeContextWords, last.text, kTimeContextWordCount) >= 0)
+  // A comma ends the phrase of the word before it: "5 km/h, 1.5 km" is no
+  // time after "hour".
+  if (last.text[0] != '\0' && last.breakCode != kBreakCodeComma &&
+      NormList_FindStringLinearCI(TimeContextWords, last.text, kTimeContextWordCount) >= 0)
     return true;
   if (last.tokenClass == kTokenTimeOrDuration && last.breakCode == kBreakCodeDash) return true;
   return n >= 2 && context->tokens->tokens[n - 2].tokenClass == kTokenTimeOrDuration && last.text[0] == '\0';
+}
+
+// Feet and inches take the same marks as minutes and seconds: before
+// "tall" or "high" they are a height (6'2" tall), which the measure rule
+// reads.
+bool IsHeightAfter(const char* after) {
+  const char* p = after;
+  while (NormChar_IsBlank(*p) != 0) ++p;
+  char word[8];
+  int32_t n = 0;
+  while (n < 7 && IsLetter(p[n])) {
+    word[n] = p[n];
+    ++n;
+  }
+  word[n] = '\0';
+  if (IsLetter(p[n])) return false;
+  return Str_CaseCompare(word, "tall") == 0 || Str_CaseCompare(word, "high") == 0;
 }
 
 // Appends a field's number words: 1, or 0 when they do not fit.
@@ -141,6 +161,7 @@ int32_t NormRule_Time(NormContext* context, PatternMatch* match, const char* tex
   int32_t unitForm = 0;
   if (w.text[0] == '\0' || Time_NormaliseUnits(w.text, w.normalised, sizeof w.normalised, &unitForm) == 0) return -1;
   const int32_t timeEnd = consumed;
+  if (unitForm != 0 && std::strchr(w.text, '\'') != nullptr && IsHeightAfter(text + timeEnd)) return -1;
 
   // A clock word after one blank.
   char letter = 0;
