@@ -4,3 +4,8 @@
 const char* const UrlPatternList[UrlPatternCount] = {
     "##ALPHA##", "##NUM##", ".", ":", "//", "@", "-", "_", "?", "&", "~", "#", "=", "+", ";", "%",
 };
+
+const char* const UrlSchemeList[UrlSchemeCount] = {
+    "file://", "ftp://",  "gopher://", "http://",   "https://", "mailto://",
+    "news://", "nntp://", "prospero://", "telnet://", "wais://",
+};
