@@ -28,6 +28,8 @@ inline constexpr int32_t kPathWeightLimit = 30;
 // Cost of a stem stored without one, and added to a function word found
 // inside a longer word.
 inline constexpr int32_t kStemDefaultCost = 9000;
+// A required previous tag that asks for a noun whose features hold PLU.
+inline constexpr int32_t kRequiredPluralNoun = 102;
 
 // ---- Tags and kinds ------------------------------------------------------------
 enum : int16_t {
@@ -76,6 +78,9 @@ struct MorphNode {
   int16_t tag;
   int16_t kind;
   int16_t feature;  // FeatureNames index
+  // Tag the node before must have (kRequiredPluralNoun: a plural noun); 0
+  // none. Only analyses of a build that stores the number set it.
+  int16_t requiredPrevious;
   char markText[kMarkTextBytes];  // the entry's M string
   uint8_t ruleFlags;              // the entry's D byte
   int32_t cost;
@@ -198,11 +203,23 @@ int32_t NewTagger_AddDictMorphemes(const uint8_t* value, TaggerState* state, int
 // it: 1, or -1 when the nodes would not fit.
 int32_t NewTagger_AddSymbolMorpheme(TaggerState* state, int32_t start, int32_t end, const char* text, const char* word);
 // 1 when a morpheme of tag, kind and text may follow node `previous` at
-// `position`.
-int32_t NewTagger_MayFollow(const MorphNode* previous, int32_t tag, int32_t kind, const char* text, int32_t position);
+// `position`. A morpheme whose analysis names the tag the node before must
+// have (requiredPrevious, 0 none) follows only such a node, and that demand
+// met stands in for the same-tag test of a suffix after a stem.
+int32_t NewTagger_MayFollow(const MorphNode* previous, int32_t tag, int32_t kind, const char* text, int32_t position,
+                            int32_t requiredPrevious = 0);
 // Fills node `index` from an L field's data (NUL-ended): 1, or 0 for an
-// analysis of 30 bytes or more, a tag above 19 or a kind above 6.
+// analysis of 30 bytes or more, a tag above 19 or a kind above 6. A build
+// whose analyses carry a fourth number, the required previous tag, replaces
+// it (with MorphRule_SuffixAttaches and MorphRule_BlocksCompound, in
+// tagger_morph_rules.cpp).
 int32_t MorphNode_SetAnalysis(TaggerState* state, int32_t index, int32_t start, int32_t end, const uint8_t* analysis);
+// What every English build reads of an analysis: the node cleared and filled
+// from the tag byte, kind, feature-name index and cost (a stem without a cost
+// costs kStemDefaultCost). 1, or 0 as MorphNode_SetAnalysis; `rest`, when not
+// null, receives where the bytes after the cost start.
+int32_t MorphNode_ReadAnalysis(TaggerState* state, int32_t index, int32_t start, int32_t end, const uint8_t* analysis,
+                               const uint8_t** rest);
 // Resets a node: all fields 0, no phones, no paths.
 void MorphNode_Clear(MorphNode* node);
 // Number of stored paths, and the number of indexes of path p.
@@ -211,11 +228,19 @@ int32_t MorphNode_PathLength(const MorphNode* node, int32_t path);
 // Weight of a kind: 1 for kinds 2, 4 and 5, else 2.
 int32_t MorphKind_Weight(int32_t kind);
 
+// The connection test's last resort: 1 when the morpheme attaches by its
+// text to a node of that tag and kind.
 int32_t MorphRule_SuffixAttaches(int32_t previousTag, int32_t previousKind, int32_t tag, int32_t kind,
                                  const char* text);
+// The cases of MorphRule_SuffixAttaches every English build shares.
+int32_t MorphRule_EnglishSuffixAttaches(int32_t previousTag, int32_t previousKind, int32_t tag, int32_t kind,
+                                        const char* text);
 int32_t MorphRule_IsHyphenated(const char* text);
-int32_t MorphRule_BlocksCompound(int32_t previousTag, int32_t tag);
-int32_t MorphRule_TagMatches(int32_t previousTag, int32_t tag);
+// 1 when a stem of that tag and text may not follow the stem `previous`.
+int32_t MorphRule_BlocksCompound(const MorphNode* previous, int32_t tag, const char* text);
+// 1 when the node's tag is the requested one (kRequiredPluralNoun: a noun
+// whose feature name holds PLU).
+int32_t MorphRule_TagMatches(const MorphNode* node, int32_t requested);
 int32_t Str_IsPossessiveS(const char* text);
 
 // Built-in morpheme readings, sorted by text (byte order).

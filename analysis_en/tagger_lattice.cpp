@@ -158,7 +158,8 @@ int32_t MorphKind_Weight(int32_t kind) {
   return kind == kKindC || kind == kKindSuffix || kind == kKindPrefix ? 1 : 2;
 }
 
-int32_t MorphNode_SetAnalysis(TaggerState* state, int32_t index, int32_t start, int32_t end, const uint8_t* analysis) {
+int32_t MorphNode_ReadAnalysis(TaggerState* state, int32_t index, int32_t start, int32_t end, const uint8_t* analysis,
+                               const uint8_t** rest) {
   if (state == nullptr || analysis == nullptr || index < 0 || index >= kLatticeNodeCount) return 0;
   const size_t length = std::strlen(reinterpret_cast<const char*>(analysis));
   if (length == 0 || length >= 30) return 0;
@@ -167,7 +168,7 @@ int32_t MorphNode_SetAnalysis(TaggerState* state, int32_t index, int32_t start, 
   const uint8_t* at = analysis + 1;
   at += DictNumber_Decode(at, &kind);
   at += DictNumber_Decode(at, &feature);
-  DictNumber_Decode(at, &cost);
+  at += DictNumber_Decode(at, &cost);
   // Tags and kinds index fixed tables downstream: anything else is no analysis.
   if (tag > kTagLast || kind > kKindLast) return 0;
   MorphNode* node = &state->nodes[index];
@@ -178,6 +179,7 @@ int32_t MorphNode_SetAnalysis(TaggerState* state, int32_t index, int32_t start, 
   node->kind = static_cast<int16_t>(kind);
   node->feature = static_cast<int16_t>(feature);
   node->cost = kind == kKindStem && cost == 0 ? kStemDefaultCost : cost;
+  if (rest != nullptr) *rest = at;
   return 1;
 }
 
@@ -296,15 +298,18 @@ int32_t MorphRule_IsHyphenated(const char* text) {
   return text != nullptr && text[0] != '-' && std::strchr(text, '-') != nullptr ? 1 : 0;
 }
 
-int32_t MorphRule_BlocksCompound(int32_t previousTag, int32_t tag) {
-  return previousTag == kTagNumeral && tag == kTagNumeral ? 0 : 1;
+int32_t MorphRule_TagMatches(const MorphNode* node, int32_t requested) {
+  if (node == nullptr) return 0;
+  if (requested != kRequiredPluralNoun) return node->tag == requested ? 1 : 0;
+  if (node->tag != kTagN) return 0;
+  FeatureBits bits;
+  FeatureBits_Clear(&bits);
+  FeatureBits_DecodeName(node->feature, -1, &bits);
+  return FeatureBits_Has(&bits, kFeatPLU);
 }
 
-int32_t MorphRule_TagMatches(int32_t previousTag, int32_t tag) {
-  return tag == previousTag || previousTag == 0 ? 1 : 0;
-}
-
-int32_t MorphRule_SuffixAttaches(int32_t pt, int32_t pk, int32_t a, int32_t k, const char* s) {
+int32_t MorphRule_EnglishSuffixAttaches(int32_t pt, int32_t pk, int32_t a, int32_t k, const char* s) {
+  if (s == nullptr) return 0;
   const bool apostrophe = std::strcmp(s, "'") == 0;
   const bool affixLike = k == kKindC || k == kKindSuffix;
   if (k == kKindC && apostrophe && pk == kKindStem && (pt == kTagN || pt == kTagNumeral)) return 1;
@@ -318,8 +323,11 @@ int32_t MorphRule_SuffixAttaches(int32_t pt, int32_t pk, int32_t a, int32_t k, c
   return 0;
 }
 
-int32_t NewTagger_MayFollow(const MorphNode* previous, int32_t a, int32_t k, const char* text, int32_t position) {
+int32_t NewTagger_MayFollow(const MorphNode* previous, int32_t a, int32_t k, const char* text, int32_t position,
+                            int32_t requiredPrevious) {
   if (previous == nullptr || previous->end != position) return 0;
+  // An analysis that names the tag before it follows nothing else.
+  if (requiredPrevious != 0 && MorphRule_TagMatches(previous, requiredPrevious) == 0) return 0;
   const char* s = text != nullptr ? text : "";
   const int32_t pt = previous->tag;
   const int32_t pk = previous->kind;
@@ -375,7 +383,7 @@ LD:
   }
   if (pk == kKindStem && k == kKindStem) {
     if (std::strlen(s) < 2) goto LF;
-    return MorphRule_BlocksCompound(pt, a) == 0 ? 1 : 0;
+    return MorphRule_BlocksCompound(previous, a, s) == 0 ? 1 : 0;
   }
   goto LE;
 LB:
@@ -383,7 +391,9 @@ LB:
   if (a == kTagSymbol || a == kTagEnd) return 1;
   if (pk == kKindStem) {
     if (k == kKindSuffix) {
-      if (MorphRule_TagMatches(pt, a) != 0) return 1;
+      // A suffix of the stem's tag, or of the tag its analysis demands.
+      if (MorphRule_TagMatches(previous, requiredPrevious != 0 ? requiredPrevious : a) != 0 || pt == kTagNone)
+        return 1;
       if (a == kTagUK) goto SUFFIX;
       x = pt;
       goto LJ;
@@ -437,7 +447,7 @@ int32_t NewTagger_AddDictMorphemes(const uint8_t* value, TaggerState* state, int
     for (int32_t k = 0; k < self; ++k) {
       const MorphNode* earlier = &state->nodes[k];
       if (earlier->end != start) continue;
-      if (NewTagger_MayFollow(earlier, node->tag, node->kind, text, start) == 0) continue;
+      if (NewTagger_MayFollow(earlier, node->tag, node->kind, text, start, node->requiredPrevious) == 0) continue;
       if (!SinkTake(sink, earlier)) break;
     }
     if (sink.kept == 0) continue;  // nothing reaches it: the slot is reused

@@ -24,3 +24,5 @@ set(KX_LANG_EXCLUDE_SOURCES
 list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/phoneme_symbols_en.cpp)
 # Scottish letter names, speller and spelling decision.
 list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_spell_letters.cpp)
+# Scottish analysis reading and connection rules.
+list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/tagger_morph_rules.cpp)
