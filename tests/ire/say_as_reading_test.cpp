@@ -83,7 +83,12 @@ std::string PhoneNames(const NormToken& t) {
   for (const uint8_t* p = t.phones; *p != 0; ++p) {
     if (!out.empty()) out += ' ';
     const char* name = Phone_Name(*p);
-    out += name != nullptr ? name : "#" + std::to_string(*p);
+    if (name != nullptr) {
+      out += name;
+    } else {
+      out += '#';
+      out += std::to_string(*p);
+    }
   }
   return out;
 }
