@@ -266,15 +266,29 @@ int32_t NormRule_Word(NormContext* context, PatternMatch* match, const char* tex
   char power[16] = "";
   int32_t consumed = wordEnd;
   const bool hasPower = Measure_SuperscriptPower(text + consumed, power, sizeof power, &consumed) != 0;
+
+  // A listed phrase that the word begins or continues. A build may join the
+  // phrase's words into the word, which then covers them; a closing quote
+  // after the joined words is left in the text as after a single word.
+  bool phrase = false;
+  if (NormChar_IsBlank(text[consumed]) != 0) {
+    int32_t mark = 0;
+    const int32_t joined = Word_PhraseStep(context, text + consumed, word, sizeof word, &mark);
+    if (joined > 0) {
+      consumed += joined;
+      length = std::strlen(word);
+      if (length >= 2 && word[length - 1] == '\'' && Word_IsApostropheEnd(context, word) == 0) {
+        word[--length] = '\0';
+        --consumed;
+      }
+    }
+    phrase = mark != 0;
+  }
   const int32_t wordSpanEnd = consumed;
 
   // A number glued to the word.
   GluedNumber number;
   NoteNumber(context, match, text, consumed, number);
-
-  // A listed phrase that the word begins or continues.
-  const bool phrase = !number.noted && NormChar_IsBlank(text[consumed]) != 0 &&
-                      Word_FindPhrase(context, text + consumed, word) != 0;
 
   NormTokenTable& table = *context->tokens;
   const int32_t firstToken = table.count;

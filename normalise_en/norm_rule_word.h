@@ -34,6 +34,13 @@ int32_t Word_NextPiece(const char* word, int32_t from, char* piece, int32_t piec
 // phrase mark and the words of `after` (at most five words in all, each of
 // at most 29 bytes), continues a listed multi-word phrase past this word.
 int32_t Word_FindPhrase(const NormContext* context, const char* after, const char* word);
+// The word rule's phrase step, asked when a blank follows the word (`after`
+// is the text at that blank). A build may join the words of a phrase after
+// it into the word (wordSize bytes): the result is then the bytes of `after`
+// the word now covers, else 0. *mark becomes 1 when the word's last token
+// takes the phrase mark (Word_FindPhrase), else 0. The build's own file
+// (normalise_en/word_phrase_step.cpp in the Irish build) defines it.
+int32_t Word_PhraseStep(const NormContext* context, const char* after, char* word, int32_t wordSize, int32_t* mark);
 
 // ---- Small routines for other recognisers ------------------------------------------------
 // The first `length` bytes of the word end in "'d", "'s" or "'m" (any case;

@@ -1,6 +1,7 @@
 // The normaliser's recognisers of the Scottish English build, in the order the
 // dispatcher tries them.
-// The Scottish sentence end takes the sentence-end slot once it is built.
+// The English sentence end gives the marks and codes the later stages need,
+// so it serves this build; the word rule's phrase step is the build's own.
 #include "normalise/norm_dispatch.h"
 #include "normalise/norm_rules_shared.h"
 #include "normalise/norm_userdict.h"

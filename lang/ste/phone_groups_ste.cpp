@@ -4,17 +4,11 @@
 
 #include "core/kx_limits.h"
 #include "lang_build.h"
+#include "variant_ste/norm_variants_ste.h"
 
 int32_t Phone_HookAfterGroup(char* line) {
-  if (line == nullptr) return 0;
-  const void* nul = std::memchr(line, '\0', static_cast<size_t>(kWordLineBytes));
-  if (nul == nullptr) return 0;
-  size_t n = static_cast<size_t>(static_cast<const char*>(nul) - line);
-  while (n > 0 && line[n - 1] == ' ') --n;
-  if (n == 0) return 1;  // nothing to pause after
-  if (n + 2 > static_cast<size_t>(kMaxWordLine)) return 0;
-  line[n] = ',';
-  line[n + 1] = ' ';
-  line[n + 2] = '\0';
-  return 1;
+  if (line == nullptr || std::memchr(line, '\0', static_cast<size_t>(kWordLineBytes)) == nullptr) return 0;
+  // Nothing spoken yet: no pause to mark.
+  if (line[std::strspn(line, " \t\r\n\xA0")] == '\0') return 1;
+  return Text_AppendComma(line);
 }

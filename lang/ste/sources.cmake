@@ -26,3 +26,5 @@ list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/phoneme_symbols_en.cpp)
 list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_spell_letters.cpp)
 # Scottish analysis reading and connection rules.
 list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/tagger_morph_rules.cpp)
+# Scottish word-rule phrase step and phoneme span reading.
+list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/word_phrase_step.cpp normalise_en/say_as_span_phoneme.cpp)
