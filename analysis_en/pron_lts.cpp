@@ -149,10 +149,6 @@ void Pron_LetterToSoundWith(const DecisionTree* trees, int32_t treeCount, const 
   }
 }
 
-void Pron_LetterToSound(const char* word, uint8_t* phones) {
-  Pron_LetterToSoundWith(LtsTrees, kLtsLetterCount, word, phones);
-}
-
 void Lts_TransliterateAccents(char* word, int32_t wordBytes) {
   if (word == nullptr || wordBytes < 1) return;
   char out[kTransliterateLimit + 4];  // the limit plus the longest group and the NUL

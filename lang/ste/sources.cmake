@@ -28,3 +28,7 @@ list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_spell_letters.cpp)
 list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/tagger_morph_rules.cpp)
 # Scottish word-rule phrase step and phoneme span reading.
 list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/word_phrase_step.cpp normalise_en/say_as_span_phoneme.cpp)
+# Scottish sentence builder, morpheme assembly, post-rules, cross-word rules
+# and letter-to-sound.
+list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_sentence.cpp analysis_en/pron_post.cpp
+  analysis_en/pron_lts_word.cpp analysis_en/pron_morph.cpp)
