@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t kSlot = 1;
+
+// The thread's CPU time: on a loaded host the wall time mostly measures the
+// scheduler.
+double CpuMilliseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 const char* const kSentences[3] = {
     "Hello there.",
@@ -71,7 +80,7 @@ void BM_FirstFrameLatency(benchmark::State& state) {
   }
   const char* text = kSentences[state.range(0)];
   std::vector<uint8_t> buffer(KX_BUFFER_BYTES_PCM16);
-  std::vector<double> ms;
+  std::vector<double> ms, cpuMs;
   for (auto _ : state) {
     state.PauseTiming();
     Speaker_SetUnitCacheBytes(kSlot, kUnitCacheOff);
@@ -80,10 +89,12 @@ void BM_FirstFrameLatency(benchmark::State& state) {
     int32_t bytes = 0;
     SyncInfo_New* sync = nullptr;
     MarkupItemList* marks = nullptr;
+    const double c0 = CpuMilliseconds();
     const auto t0 = std::chrono::steady_clock::now();
     int32_t r = KX_FN(KX_TextToBufferEX)(KX_BUFFER_PCM16, text, buffer.data(), &bytes, KX_FLAG_START, 0, kSlot,
                                          &sync, &marks, -1, -1, -1, -1, 0, 0);
     const auto t1 = std::chrono::steady_clock::now();
+    cpuMs.push_back(CpuMilliseconds() - c0);
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     state.PauseTiming();
     if (r != KX_BUFFER_MORE || bytes <= 0) {
@@ -96,9 +107,11 @@ void BM_FirstFrameLatency(benchmark::State& state) {
   }
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
+  std::sort(cpuMs.begin(), cpuMs.end());
   state.SetLabel(voice.kind + ", " + kSentenceNames[state.range(0)]);
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["max_ms"] = ms.back();
+  state.counters["cpu_median_ms"] = cpuMs[cpuMs.size() / 2];
 }
 BENCHMARK(BM_FirstFrameLatency)->ArgName("sentence")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

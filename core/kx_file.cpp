@@ -38,6 +38,7 @@ DbFile* NewHandle(const char* mode) {
 }
 
 void FreeHandle(DbFile* f) {
+  Mem_Free(f->held);
   pthread_mutex_destroy(&f->mutex);
   Mem_Free(f);
 }
@@ -342,7 +343,7 @@ int64_t PositionFor(DbFile* f, int32_t offset, int32_t whence, int64_t bytes) {
     }
     int64_t inWindow = target - f->windowStart;
     if (inWindow < 0 || inWindow > f->size) return -1;
-    if (whence != 0 || target != f->streamPos) {
+    if (f->held == nullptr && (whence != 0 || target != f->streamPos)) {
       if (std::fseek(f->stream, static_cast<long>(target), SEEK_SET) != 0) return -1;
     }
     f->position = static_cast<int32_t>(target);
@@ -388,13 +389,38 @@ int32_t Transfer(DbFile* f, int32_t offset, int32_t whence, int32_t elementSize,
 int32_t DbFile_Read(DbFile* file, int32_t offset, int32_t whence, void* buffer, int32_t elementSize,
                     int32_t count) {
   if (buffer == nullptr) return 0;
-  int32_t done = Transfer(file, offset, whence, elementSize, count, [&](int32_t n) {
-    return std::fread(buffer, static_cast<size_t>(elementSize), static_cast<size_t>(n), file->stream);
+  int32_t done = Transfer(file, offset, whence, elementSize, count, [&](int32_t n) -> size_t {
+    if (file->held == nullptr) {
+      return std::fread(buffer, static_cast<size_t>(elementSize), static_cast<size_t>(n), file->stream);
+    }
+    // PositionFor kept the whole run inside the window.
+    std::memcpy(buffer, file->held + (file->position - file->windowStart),
+                static_cast<size_t>(elementSize) * static_cast<size_t>(n));
+    return static_cast<size_t>(n);
   });
   if (file != nullptr && ByteSwapFlag != 0 && elementSize > 0 && count > 0) {
     ByteOrder_CopyElements(buffer, buffer, elementSize, count);
   }
   return done;
+}
+
+int32_t DbFile_Hold(DbFile* file) {
+  if (file == nullptr || !file->inContainer || file->mode[0] != 'r' || file->size <= 0) return -1;
+  if (file->held != nullptr) return 1;
+  auto* bytes = static_cast<uint8_t*>(Mem_Alloc(file->size));
+  if (bytes == nullptr) return -1;
+  pthread_mutex_lock(&file->mutex);
+  bool ok = std::fseek(file->stream, file->windowStart, SEEK_SET) == 0 &&
+            std::fread(bytes, 1, static_cast<size_t>(file->size), file->stream) == static_cast<size_t>(file->size);
+  // The stream moved; the next unheld read seeks again.
+  file->streamPos = -1;
+  if (ok) file->held = bytes;
+  pthread_mutex_unlock(&file->mutex);
+  if (!ok) {
+    Mem_Free(bytes);
+    return -1;
+  }
+  return 1;
 }
 
 int32_t DbFile_Write(DbFile* file, int32_t offset, int32_t whence, const void* data, int32_t elementSize,

@@ -23,6 +23,7 @@ struct DbFile {
   pthread_mutex_t mutex;
   int32_t windowStart;  // entry offset in the holding file (container only)
   int32_t streamPos;    // where the stream really stands; -1 unknown
+  uint8_t* held;        // the window's bytes when held in memory, else null
 };
 using PlainFile = DbFile;
 
@@ -75,6 +76,13 @@ int32_t DbFile_Read(DbFile* file, int32_t offset, int32_t whence, void* buffer, 
                     int32_t count);
 int32_t DbFile_Write(DbFile* file, int32_t offset, int32_t whence, const void* data, int32_t elementSize,
                      int32_t count);
+// Reads a container window opened for reading whole into memory; its reads
+// are then served from there, with the same answers, and no longer touch the
+// stream. 1, or -1 (nothing held: the handle reads its file as before).
+int32_t DbFile_Hold(DbFile* file);
+// The held window (file->size bytes), or null when the handle is not held.
+// Read-only; safe to read from several threads without the handle's mutex.
+inline const uint8_t* DbFile_HeldBytes(const DbFile* file) { return file != nullptr ? file->held : nullptr; }
 
 const char* Path_BaseName(const char* path);
 // Bounded "%s%s" join; false (and an empty output) when it does not fit.

@@ -210,6 +210,35 @@ bool RecordsCoverSlots(const HashDict* dict, uint32_t slots) {
   return true;
 }
 
+// HashDict_Find on held files: the same checks and answers as the reads
+// through the file layer (a record cut by the end of its file is read as far
+// as it goes), without copying the record first.
+int32_t FindHeld(const HashDict* dict, const uint8_t* records, const uint8_t* index, const uint8_t* check,
+                 const uint8_t* k, size_t keyLength, uint32_t slot, HashDictResult* result) {
+  // Open checked that the index and check files cover every slot.
+  if (static_cast<int64_t>(2) * slot + 2 > dict->check->size ||
+      static_cast<int64_t>(4) * (slot + 1) + 4 > dict->index->size) {
+    return -1;
+  }
+  const uint8_t* c = check + 2 * static_cast<size_t>(slot);
+  if (c[0] != keyLength || c[1] != k[0]) return -1;
+  const uint32_t offset = Le_U32(index + 4 * (static_cast<size_t>(slot) + 1));
+  if (offset > static_cast<uint32_t>(INT32_MAX)) return -1;
+  const int64_t room = static_cast<int64_t>(dict->records->size) - offset;
+  const int64_t got = room < 0 ? 0 : (room < dict->recordSize ? room : static_cast<int64_t>(dict->recordSize));
+  if (got < static_cast<int64_t>(keyLength) + 1) return -1;
+  const uint8_t* record = records + offset;
+  if (std::memcmp(record, k, keyLength) != 0 || record[keyLength] != 0) return -1;
+  const uint8_t* value = record + keyLength + 1;
+  const size_t valueLength = strnlen(reinterpret_cast<const char*>(value), static_cast<size_t>(got) - keyLength - 1);
+  if (result != nullptr) {
+    std::memcpy(result->value, value, valueLength);
+    result->value[valueLength] = 0;
+    result->length = static_cast<int32_t>(valueLength);
+  }
+  return 1;
+}
+
 std::atomic<TaggerData*> g_active{nullptr};
 
 }  // namespace
@@ -370,6 +399,12 @@ int32_t HashDict_Open(HashDict* dict, const char* folder, const HashDictFileName
   dict->check = DbFile_Open(checkPath, "rb");
   if (dict->check == nullptr) return fail();
   if (static_cast<int64_t>(dict->check->size) < 2 * static_cast<int64_t>(slots)) return fail();
+  // The three files are small beside the voice and read on every look-up:
+  // held in memory, a look-up is a few loads. A set that cannot be held
+  // reads its files as before.
+  DbFile_Hold(dict->records);
+  DbFile_Hold(dict->index);
+  DbFile_Hold(dict->check);
   if (!RecordsCoverSlots(dict, slots)) return fail();
   Trace(traced, "test on[After hashcont]");
   return 1;
@@ -395,6 +430,13 @@ int32_t HashDict_Find(const HashDict* dict, const char* key, HashDictResult* res
   const auto* k = reinterpret_cast<const uint8_t*>(key);
   const uint32_t slot = PerfectHash_Slot(&dict->params, k, static_cast<uint32_t>(keyLength));
   if (slot >= dict->params.slotCount) return -1;
+
+  const uint8_t* heldRecords = DbFile_HeldBytes(dict->records);
+  const uint8_t* heldIndex = DbFile_HeldBytes(dict->index);
+  const uint8_t* heldCheck = DbFile_HeldBytes(dict->check);
+  if (heldRecords != nullptr && heldIndex != nullptr && heldCheck != nullptr) {
+    return FindHeld(dict, heldRecords, heldIndex, heldCheck, k, keyLength, slot, result);
+  }
 
   uint8_t check[2];
   if (DbFile_Read(dict->check, static_cast<int32_t>(2 * slot), SEEK_SET, check, 1, 2) != 2) return -1;

@@ -1,5 +1,6 @@
 // Process-wide tables, block defaults, and the creation and release of
 // synthesis channels.
+#include <cstddef>
 #include <cstring>
 
 #include "engine/kx_engine.h"
@@ -40,6 +41,22 @@ void Channel_ReleaseParts(TIB_variable* c) {
     Mem_Free(node->buffer);
     Mem_Free(node);
   }
+}
+
+// The channel block is several megabytes, most of it the unit search's candidate
+// pool and its sort order, which the search writes for each target before it
+// reads them (never past the count it gathered). Zeroing them on every
+// synthesis cost a tenth of the first frame; everything else starts zeroed.
+TIB_variable* Channel_AllocateBlock() {
+  auto* c = static_cast<TIB_variable*>(Mem_Alloc(static_cast<int32_t>(sizeof(TIB_variable))));
+  if (c == nullptr) return nullptr;
+  auto* bytes = reinterpret_cast<uint8_t*>(c);
+  const size_t skipFrom = offsetof(TIB_variable, search) + offsetof(UnitSearchWork, pool);
+  const size_t skipTo = offsetof(TIB_variable, search) + offsetof(UnitSearchWork, order) + sizeof c->search.order;
+  static_assert(offsetof(UnitSearchWork, order) >= offsetof(UnitSearchWork, pool) + sizeof(UnitSearchWork::pool));
+  std::memset(bytes, 0, skipFrom);
+  std::memset(bytes + skipTo, 0, sizeof(TIB_variable) - skipTo);
+  return c;
 }
 
 }  // namespace
@@ -126,7 +143,7 @@ TIB_variable* CreateVariableTIB(int16_t* status, int32_t userDictIndex, int32_t 
       return nullptr;
     }
     InstanceTable[kChannelSlotFirst + index] = kSlotLoadingMarker;
-    c = static_cast<TIB_variable*>(Mem_AllocZero(1, sizeof(TIB_variable)));
+    c = Channel_AllocateBlock();
     InstanceTable[kChannelSlotFirst + index] = c;
     if (c == nullptr) return nullptr;
     c->channelIndex = index;
