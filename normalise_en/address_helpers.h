@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "backend/sentence_handover.h"
+
 // The item spelled one character at a time: a letter as itself, a digit as
 // its word, each followed by a blank; '-' becomes a blank of its own; any
 // other byte ends the spelling. The final blank is dropped. 1; 0 when it
@@ -80,3 +82,10 @@ int32_t Street_IsNameWord(char* word);
 // 1 when the word is digits (with ',' or '.') followed by the right English
 // ordinal suffix ("21st", "112th", "1,003rd"; not "11st" or "3th").
 int32_t Street_OrdinalSuffix(const char* word);
+
+// 1 when the text opens with a house number and a street the address reader
+// takes on the street's own shape ("1234 Main St.", "12 N Oak Rd"), without
+// the help of an "at" or "on" before it; else 0. Nothing is added. The
+// number, date and measure rules leave such a number to the address reader,
+// which comes after them.
+int32_t Address_StreetFollows(NormContext* context, const char* text);

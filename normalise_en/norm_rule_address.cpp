@@ -198,10 +198,11 @@ int32_t AddItems(NormContext* context, const Item* items, int32_t n, int32_t sta
 }
 
 // A street address: -1 when none starts here, 0 when the table filled, else
-// the bytes taken.
-int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
+// the bytes taken. With `add` false nothing is added and the word before
+// the address is not looked at (a look ahead for the number rules).
+int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text, int32_t offset, bool add) {
   if (!IsDigit(text[0]) && !IsCapital(text[0])) return -1;
-  const int32_t afterAtOnOnto = AfterAtOnOnto(context);
+  const int32_t afterAtOnOnto = add ? AfterAtOnOnto(context) : 0;
   Item items[kMaxAddressItems];
   char classes[kMaxAddressItems + 1] = {};
   int32_t count = 0;
@@ -326,6 +327,7 @@ int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text,
   const int32_t n = AcceptedItems(items, classes, count, afterAtOnOnto);
   if (n == 0) return -1;
   const int32_t end = items[n - 1].stop;
+  if (!add) return end;
   if (AddItems(context, items, n, offset, offset + end) == 0) return 0;
   match->start = offset;
   match->end = offset + end;
@@ -412,9 +414,15 @@ int32_t ReadRegionAndCode(NormContext* context, const char* text, int32_t offset
 
 }  // namespace
 
+int32_t Address_StreetFollows(NormContext* context, const char* text) {
+  if (context == nullptr || text == nullptr || !IsDigit(text[0])) return 0;
+  PatternMatch match;
+  return ParseStreet(context, &match, text, 0, false) > 0 ? 1 : 0;
+}
+
 int32_t NormRule_Address(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
   if (context == nullptr || context->tokens == nullptr || match == nullptr || text == nullptr) return -1;
-  const int32_t street = ParseStreet(context, match, text, offset);
+  const int32_t street = ParseStreet(context, match, text, offset, true);
   if (street >= 0) return street;
   return ReadRegionAndCode(context, text, offset);
 }

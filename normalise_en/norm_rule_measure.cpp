@@ -11,6 +11,7 @@
 #include "normalise/norm_text.h"
 #include "normalise/number_speller.h"
 #include "normalise_en/abbrev_lists.h"
+#include "normalise_en/address_helpers.h"
 #include "normalise_en/char_predicates.h"
 #include "normalise_en/measure_helpers.h"
 #include "normalise_en/money_rules.h"
@@ -175,6 +176,8 @@ int32_t DotAfterUnit(const char* after, const char* unit) {
 int32_t NormRule_Measure(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
   if (context == nullptr || context->tokens == nullptr || match == nullptr || text == nullptr) return -1;
   if (text[0] == '\0' || NormChar_IsBlank(text[0]) != 0) return -1;
+  // "12 N Oak Rd": a compass letter after a house number is no unit.
+  if (Address_StreetFollows(context, text) == 1) return -1;
   MeasureState s;
   const NormToken* last = LastToken(context);
   int32_t p = 0;  // bytes read from the cursor

@@ -12,6 +12,7 @@
 #include "normalise/norm_pattern.h"
 #include "normalise/norm_text.h"
 #include "normalise/number_speller.h"
+#include "normalise_en/address_helpers.h"
 #include "normalise_en/currency_lists.h"
 #include "normalise_en/date_helpers.h"
 #include "normalise_en/norm_hooks.h"
@@ -180,6 +181,8 @@ int32_t NormRule_NumberDate(NormContext* context, PatternMatch* match, const cha
   (void)match;
   if (context == nullptr || context->tokens == nullptr || text == nullptr) return -1;
   if (!(IsDigit(text[0]) || text[0] == '-' || IsLetter(text[0]))) return -1;
+  // A house number before its street ("1234 Main St.") is no year.
+  if (IsDigit(text[0]) && Address_StreetFollows(context, text) == 1) return -1;
   DateWork work;
   DateWork* w = &work;
   w->line[0] = '\0';
