@@ -367,11 +367,13 @@ int32_t WriteSampaSpans(SampaParser parse, int32_t mode, const char* language, c
 bool PhonemeCode_IsVowel(uint8_t code) { return PhoneVowelFlags[code] != 0; }
 
 uint8_t PhonemeCode_AddStress(uint8_t code, int32_t level) {
-  if ((level != 1 && level != 2) || code + 2 >= kPhoneTableSize || !PhonemeCode_IsVowel(code)) return code;
+  if ((level != 1 && level != 2) || code + level >= kPhoneTableSize || !PhonemeCode_IsVowel(code)) return code;
   const char* name = PhoneTable[code];
   const size_t length = std::strlen(name);
   if (length < 2 || name[length - 1] != '0') return code;
-  for (int32_t variant = 1; variant <= 2; ++variant) {
+  // Every form up to the level asked must follow the vowel: the French
+  // vowels have a stressed form but no secondary one.
+  for (int32_t variant = 1; variant <= level; ++variant) {
     const char* other = PhoneTable[code + variant];
     if (std::strlen(other) != length || std::strncmp(other, name, length - 1) != 0 ||
         other[length - 1] != static_cast<char>('0' + variant)) {

@@ -4,9 +4,9 @@
 // clusters, vowel placeholders, ipa vowels that depend on the next mark).
 //
 // The parsers of markup/phoneme_input.cpp are shared; what they read here is
-// per build. The English builds compile normalise_en/phoneme_symbols_en.cpp
-// (the Scottish build will bind its own through variant_ste/), the French
-// build a stand-in in normalise_fr/ that knows no symbol.
+// per build: normalise_en/phoneme_symbols_en.cpp (Irish),
+// variant_ste/phoneme_symbols_ste.cpp (Scottish) and
+// normalise_fr/phoneme_symbols_cfr.cpp (French).
 //
 // Every converter writes phone codes at `out + position` and never more than
 // `room` of them; one that would needs more room answers -1.
@@ -123,8 +123,9 @@ const PhonemeBuildParams& PhonemeSymbols_Params();
 
 // ---- Shared helpers (markup/phoneme_input.cpp) ---------------------------------
 // A vowel code with a stress level 1 or 2 added when the build's phone table
-// has that variant right after it (name ending in 0, then 1 and 2); any other
-// code or level unchanged. EN0 and the like have no variants.
+// has the forms up to that level right after it (name ending in 0, then 1,
+// then 2); any other code or level unchanged. EN0 and the like have no
+// variants; the French vowels have a 1 form only.
 uint8_t PhonemeCode_AddStress(uint8_t code, int32_t level);
 // Vowel test by the build's flags; any byte is a valid index.
 bool PhonemeCode_IsVowel(uint8_t code);

@@ -44,6 +44,11 @@ TEST(PhonemeInputCfr, EveryAlphabetGivesFrenchCodes) {
       {"x-sapi", "", "OEN S2 NJ", "UN0 NY"},
       {"x-sapi", "", "R", "mot"},
       {"ipa", "", "98;97", "B A0"},
+      // Primary stress reaches a vowel that has a stressed form; a secondary
+      // one has no French form to reach.
+      {"x-sapi", "", "B S1 A", "B A1"},
+      {"x-sapi", "", "B S2 A", "B A0"},
+      {"ipa", "", "98;712;97", "B A1"},
       {"ipa", "", "98;111;771", "B ON0"},
       {"ipa", "", "593;771", "AN0"},
       {"ipa", "", "716;97", "A0"},
