@@ -2,7 +2,7 @@
 // more than one morpheme, then the chosen candidate's phones for the letters
 // it covers, and the remaining runs from the dictionary, spelled or by
 // letter-to-sound; a stem mark opens a new stressed segment (252). The suffix
-// and clitic rules are the shared ones (analysis_en/pron_suffix.cpp).
+// and clitic rules are the Scottish ones (variant_ste/pron_suffix_ste.cpp).
 #include <cstring>
 
 #include "analysis_en/dict_entry.h"

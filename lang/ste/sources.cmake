@@ -32,3 +32,4 @@ list(APPEND KX_LANG_EXCLUDE_SOURCES normalise_en/word_phrase_step.cpp normalise_
 # and letter-to-sound.
 list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_sentence.cpp analysis_en/pron_post.cpp
   analysis_en/pron_lts_word.cpp analysis_en/pron_morph.cpp)
+list(APPEND KX_LANG_EXCLUDE_SOURCES analysis_en/pron_suffix.cpp)
