@@ -18,6 +18,7 @@
 #include "ire/norm_fixture.h"
 #include "kx_tts.h"
 #include "kxdb/fixture_db.h"
+#include "support/transcribed_words.h"
 #include "normalise/norm_dispatch.h"
 
 namespace {
@@ -42,49 +43,13 @@ class FullChain : public ::testing::Test {
 };
 fs::path* FullChain::folder_ = nullptr;
 
-// The words of the transcription's first line, the count and the
-// separators left out.
-std::string TranscribedWords(const char* text) {
-  int32_t length = 0;
-  EXPECT_EQ(KX_FN(KX_TextToTranscription)(text, nullptr, &length, 0, -1, -1, -1, -1, 0, 0), KX_PHONEME_OK);
-  if (length <= 0) return "";
-  std::vector<char> out(static_cast<size_t>(length), '\0');
-  EXPECT_EQ(KX_FN(KX_TextToTranscription)(text, out.data(), &length, 1, -1, -1, -1, -1, 0, 0), KX_PHONEME_OK);
-  const std::string all(out.data(), strnlen(out.data(), out.size()));
-  const std::string first = all.substr(0, all.find('\n'));
-  std::string words;
-  size_t at = first.find(']') == std::string::npos ? 0 : first.find(']') + 1;
-  while (at < first.size()) {
-    const size_t stop = std::min(first.find(' ', at), first.size());
-    const std::string w = first.substr(at, stop - at);
-    if (!w.empty() && w != "-" && w != "/" && w != "." && w != "," && w != "?") words += (words.empty() ? "" : " ") + w;
-    at = stop + 1;
-  }
-  return words;
-}
-
-// The tokens of the normaliser's run without the tagger, with their
-// classes: shown beside a failing row, so the rule that took the text is
-// named.
-std::string Tokens(const char* text) {
-  NormFixture f;
-  TextNormaliser_Run(text, f.context, 0);
-  std::string out;
-  for (int32_t i = 0; i < f.Count(); ++i) {
-    char cls[16];
-    std::snprintf(cls, sizeof cls, "/%d", static_cast<int>(f.Token(i).tokenClass));
-    out += (out.empty() ? "" : " | ") + std::string(f.Token(i).text) + cls;
-  }
-  return out;
-}
-
 struct Row {
   const char* text;
   const char* words;
 };
 
 void ExpectRows(const std::vector<Row>& rows) {
-  for (const Row& r : rows) EXPECT_EQ(TranscribedWords(r.text), r.words) << r.text << "\n  tokens: " << Tokens(r.text);
+  for (const Row& r : rows) EXPECT_EQ(TranscribedWords(r.text), r.words) << r.text << "\n  tokens: " << NormTokensWithClasses(r.text);
 }
 
 // Text that two recognisers both want, read by the one it belongs to.
