@@ -154,4 +154,17 @@ TEST_F(FullChain, QuantitiesSymbolsAndAbbreviationsInSentences) {
   });
 }
 
+// A sentence read from its digits and signs gives the words it gives
+// written out by hand.
+TEST_F(FullChain, SentencesReadAsTheirHandWrittenWords) {
+  const Row rows[] = {
+      {"On 3/14/2025 at 10:30 pm, 1,234 people came.",
+       "On the fourteenth of March twenty twentyfive at ten thirty PM, one thousand two hundred and thirtyfour "
+       "people came."},
+      {"Dr. Smith drove 12 km and paid $5.50.",
+       "doctor Smith drove twelve kilometers and paid five dollars and fifty cents."},
+  };
+  for (const Row& r : rows) EXPECT_EQ(TranscribedWords(r.text), TranscribedWords(r.words)) << r.text;
+}
+
 }  // namespace
