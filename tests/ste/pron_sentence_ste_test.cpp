@@ -25,6 +25,7 @@
 #include "lang_build.h"
 #include "normalise/analysis_seam.h"
 #include "variant_ste/pron_sentence_ste.h"
+#include "support/transcribed_phones.h"
 
 namespace {
 
@@ -429,24 +430,7 @@ class SentenceTranscriptionSte : public ::testing::Test {
   }
   void TearDown() override { KX_FN(KX_UNLOADTTS)(0); }
 
-  static std::string Phones(const char* text) {
-    int32_t length = 0;
-    if (KX_FN(KX_TextToTranscription)(text, nullptr, &length, 0, -1, -1, -1, -1, 0, 0) != 1 || length <= 0)
-      return "failed";
-    std::vector<char> out(static_cast<size_t>(length), '\0');
-    if (KX_FN(KX_TextToTranscription)(text, out.data(), &length, 1, -1, -1, -1, -1, 0, 0) != 1) return "failed";
-    std::istringstream lines(std::string(out.data()));
-    std::string line;
-    std::getline(lines, line);
-    std::getline(lines, line);
-    std::istringstream items(line);
-    std::string item, phones;
-    while (items >> item) {
-      if (item[0] == '[' || item == "-" || item == "^" || item == "#" || item == "." || item == ",") continue;
-      phones += (phones.empty() ? "" : " ") + item;
-    }
-    return phones;
-  }
+  static std::string Phones(const char* text) { return TranscribedPhones(text); }
   static std::filesystem::path* dir_;
 };
 std::filesystem::path* SentenceTranscriptionSte::dir_ = nullptr;

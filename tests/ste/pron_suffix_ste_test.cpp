@@ -19,6 +19,7 @@
 #include "lang_build.h"
 #include "variant_ste/pron_spell_ste.h"
 #include "variant_ste/pron_suffix_ste.h"
+#include "support/transcribed_phones.h"
 
 namespace {
 
@@ -255,26 +256,8 @@ TEST_F(SuffixRulesSte, WholeWordAnswersItsSource) {
   EXPECT_EQ(Pron_WholeWord_Ste("", phones), 0);
 }
 
-// Through the transcription call: the phones of the second line, the
-// writer's marks left out.
-std::string Transcribed(const char* text) {
-  int32_t length = 0;
-  if (KX_FN(KX_TextToTranscription)(text, nullptr, &length, 0, -1, -1, -1, -1, 0, 0) != 1 || length <= 0)
-    return "failed";
-  std::vector<char> out(static_cast<size_t>(length), '\0');
-  if (KX_FN(KX_TextToTranscription)(text, out.data(), &length, 1, -1, -1, -1, -1, 0, 0) != 1) return "failed";
-  std::istringstream lines(std::string(out.data()));
-  std::string line;
-  std::getline(lines, line);
-  std::getline(lines, line);
-  std::istringstream items(line);
-  std::string item, phones;
-  while (items >> item) {
-    if (item[0] == '[' || item == "-" || item == "^" || item == "#" || item == "." || item == ",") continue;
-    phones += (phones.empty() ? "" : " ") + item;
-  }
-  return phones;
-}
+// Through the transcription call: the phones of the second line.
+std::string Transcribed(const char* text) { return TranscribedPhones(text); }
 
 TEST_F(SuffixRulesSte, SentencesReadTheirEndingsTheScottishWay) {
   const Case cases[] = {
