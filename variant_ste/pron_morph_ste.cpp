@@ -14,6 +14,7 @@
 #include "analysis_en/rules.h"
 #include "core/kx_str.h"
 #include "lang_build.h"
+#include "variant_ste/pron_suffix_ste.h"
 
 namespace {
 
@@ -80,6 +81,21 @@ Collected Collect(const char* folded, const char* letterMarks, int32_t position,
   return c;
 }
 
+// Whether a candidate morpheme begins at letter i: a covered letter after an
+// uncovered one, at the word's start, or where a boundary mark opens one.
+bool MorphemeStarts(const char* letterMarks, int32_t letterLength, const char* marks, int32_t markLength, int32_t i) {
+  if (i < 0 || i >= letterLength || letterMarks[i] != '1') return false;
+  return i == 0 || letterMarks[i - 1] != '1' || (i < markLength && marks[i] != '0');
+}
+
+// The read position in the candidate phones after the morpheme at `read`
+// and its 254.
+int32_t SkipCandidateMorpheme(const uint8_t* candidate, int32_t read) {
+  while (read < kPhoneStringBytes && candidate[read] != 0 && candidate[read] != kPhoneCodeMorphemeSeparator) ++read;
+  if (read < kPhoneStringBytes && candidate[read] == kPhoneCodeMorphemeSeparator) ++read;
+  return read;
+}
+
 // The run's phones into `morphWork`: 1, -1 when the speller fails.
 int32_t PronounceRun(PronWorkRecord* morphWork, const char* morph, const char* written, const Collected& c,
                      bool endsWord, int32_t tag, const TaggerWord* words, int32_t index, char* mark) {
@@ -128,7 +144,7 @@ int32_t Pron_CollectMorpheme(const char* folded, const char* letterMarks, int32_
 }
 
 int32_t Pron_ByMorphemes(PronWorkRecord* work, const char* word, const TaggerWord* words, int32_t index,
-                         int32_t count) {
+                         int32_t /*count*/) {
   if (work == nullptr || word == nullptr) return 1;
   const char* text = work->text;
   const int32_t n = Str_Length(text);
@@ -153,13 +169,27 @@ int32_t Pron_ByMorphemes(PronWorkRecord* work, const char* word, const TaggerWor
       PronWork_Clear(&morphWork);
       morphWork.tag = work->tag;
       int32_t consumed = 0;
-      int32_t morphCount = 0;
-      const int32_t r =
-          Pron_SuffixRules(&morphWork, word, position, &consumed, &morphCount, work->tag, words, index, count);
+      int32_t segmentCut = 0;
+      const int32_t r = Pron_SuffixRules_Ste(&morphWork, word, position, &consumed, &segmentCut, work->tag);
       if (r == -1) return -1;
       if (r == 1 && consumed > 0) {
-        if (PronWork_Append(work, morphWork.phones, morphCount, 'A', nullptr, kMorphemeLimit) == 0) return 1;
-        position += consumed;
+        if (PronWork_Append(work, morphWork.phones, PronWork_PhoneCount(&morphWork), 'A', nullptr, kMorphemeLimit) == 0)
+          return 1;
+        const int32_t end = position + consumed < n ? position + consumed : n;
+        if (segmentCut == 1) {
+          // The word goes on: the candidate's morphemes that begin in the
+          // letters just read are spoken, and a covered letter that carries
+          // one of them on past the cut has no phones left to copy.
+          for (int32_t i = position; i < end; ++i)
+            if (MorphemeStarts(letterMarks, letterLength, marks, markLength, i))
+              read = SkipCandidateMorpheme(candidate, read);
+          position = end;
+          while (position < n && position > 0 && position < letterLength && letterMarks[position] == '1' &&
+                 letterMarks[position - 1] == '1' && !MorphemeStarts(letterMarks, letterLength, marks, markLength, position))
+            ++position;
+        } else {
+          position = end;
+        }
         continue;
       }
     }

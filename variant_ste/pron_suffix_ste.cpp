@@ -10,6 +10,7 @@
 #include "analysis_en/pron_lts.h"
 #include "analysis_en/pron_morph.h"
 #include "analysis_en/pron_suffix_steps.h"
+#include "core/kx_str.h"
 #include "lang_build.h"
 #include "variant_ste/pron_spell_ste.h"
 
@@ -57,4 +58,16 @@ int32_t Pron_SuffixRules(PronWorkRecord* out, const char* word, int32_t position
                          int32_t /*count*/) {
   static constexpr PronSuffixVariant kScottish = {WholeWordMark, "PoC", 8, true};
   return PronSuffix_Run(out, word, position, consumed, phoneCount, tag, kScottish);
+}
+
+int32_t Pron_SuffixRules_Ste(PronWorkRecord* out, const char* word, int32_t position, int32_t* consumed,
+                             int32_t* segmentCut, int32_t tag) {
+  int32_t taken = 0;
+  int32_t phoneCount = 0;
+  if (segmentCut != nullptr) *segmentCut = 0;
+  const int32_t r = Pron_SuffixRules(out, word, position, &taken, &phoneCount, tag, nullptr, 0, 0);
+  if (consumed != nullptr) *consumed = taken;
+  if (r == 1 && segmentCut != nullptr && word != nullptr && taken > 0 && position + taken < Str_Length(word))
+    *segmentCut = 1;
+  return r;
 }

@@ -8,6 +8,10 @@
 #include "analysis_en/tagger.h"
 #include "core/kx_hashdict.h"
 
+// The Scottish bounds of lang_build.h describe these records as built.
+static_assert(sizeof(MorphNode) == kMorphNodeBytes);
+static_assert(sizeof(TaggerState) == kTaggerStateBytes);
+
 int32_t MorphNode_SetAnalysis(TaggerState* state, int32_t index, int32_t start, int32_t end, const uint8_t* analysis) {
   const uint8_t* rest = nullptr;
   if (MorphNode_ReadAnalysis(state, index, start, end, analysis, &rest) == 0) return 0;

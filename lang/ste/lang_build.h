@@ -84,10 +84,10 @@ inline constexpr int32_t kDurationTreeFeatureCount = 9;
 // ---- Record bounds ---------------------------------------------------------
 inline constexpr int32_t kSyncPhonesPerWord = 65;
 inline constexpr int32_t kTaggerWordBytes = 244;
-inline constexpr int32_t kMorphNodeBytes = 2604;
+inline constexpr int32_t kMorphNodeBytes = 2596;
 inline constexpr int32_t kWordCandidateBytes = 220;
 inline constexpr int32_t kCandidateBlockBytes = 8804;
-inline constexpr int32_t kTaggerStateBytes = 1686008;
+inline constexpr int32_t kTaggerStateBytes = 1683608;
 inline constexpr int32_t kNormTokenBytes = 256;
 inline constexpr int32_t kSentenceWordBytes = 1036;
 inline constexpr int32_t kUnitContextKeyBytes = 10;

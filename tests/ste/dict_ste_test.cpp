@@ -433,6 +433,53 @@ TEST(ScottishLexiconMap, EveryCmuEntryMapsToScottishCodes) {
   EXPECT_TRUE(unmapped.empty()) << *unmapped.begin();
 }
 
+// The curated rows (function words with weak and full forms, homographs)
+// in Scottish phones: renamed from the Irish ones they are written in.
+TEST(ScottishLexiconMap, CuratedRowsTakeScottishPhones) {
+  kxdb::LexiconInputs in;
+  in.cmu = "(\"all\" nil (((ao l) 1)))\n(\"read\" nil (((r iy d) 1)))\n";
+  in.poslex = "";
+  in.tpp = "";
+  kxdb::LexiconBuild build;
+  std::string error;
+  ASSERT_TRUE(kxdb::BuildLexicon(in, *kxdb::FindLangProfile("ste"), kxdb::PhoneMap{}, &build, &error)) << error;
+  std::map<std::string, const kxdb::DictEntrySource*> byKey;
+  for (const auto& e : build.entries) byKey[e.key] = &e;
+  struct Row {
+    const char* key;
+    const char* prons;  // joined by "; "
+  };
+  const Row rows[] = {
+      {"the", "DH AX0; DH II1"},     // weak form first, full form last
+      {"a", "AX0; EE1; EE1"},        // EY becomes EE
+      {"you", "J AX0; J YH1"},       // Y becomes J, UU YH
+      {"all", "OOH1 L; OOH1 L"},     // OO becomes OOH ...
+      {"for", "F ER0; F OO1 R"},     // ... but stays OO before R; AXR0 is ER0
+      {"had", "H AX0 D; H A1 D"},    // HH becomes H
+      {"read", "R II1 D; R EH1 D; R II1 D"},
+  };
+  for (const Row& r : rows) {
+    ASSERT_EQ(byKey.count(r.key), 1u) << r.key;
+    std::string prons;
+    for (const auto& p : byKey[r.key]->prons) prons += (prons.empty() ? "" : "; ") + NamesOf(p.phones);
+    EXPECT_EQ(prons, r.prons) << r.key;
+  }
+  // The full form keeps its feature, by its Scottish index; the homograph
+  // keeps its flag.
+  EXPECT_STREQ(FeatureNames[byKey["the"]->prons.at(1).feature], "FULL");
+  EXPECT_EQ(byKey["read"]->dFlags, 0x20);
+  EXPECT_EQ(build.counts.curatedDropped, 0);
+  for (const auto& e : build.entries)
+    for (const auto& p : e.prons)
+      for (uint8_t c : p.phones) ASSERT_TRUE(c >= 1 && c < kPhoneCount) << e.key;
+
+  // A phone without a Scottish counterpart leaves the codes as they were.
+  Codes codes = {200};
+  std::string unmapped;
+  EXPECT_FALSE(kxdb::LexiconIrishPhonesToScottish(&codes, &unmapped));
+  EXPECT_EQ(codes, Codes{200});
+}
+
 // `kxdb lexicon --lang ste`: CMU and poslex through the mapping table, the
 // affix rows of the curated text, Scottish feature indexes, four numbers.
 TEST(ScottishLexiconMap, LexiconBuildWritesTheScottishLayout) {

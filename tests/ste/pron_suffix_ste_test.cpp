@@ -199,6 +199,61 @@ TEST_F(SuffixRulesSte, MixedCaseWordsAreReadOneCaseSegmentAtATime) {
   }
 }
 
+TEST_F(SuffixRulesSte, ACaseSegmentCutTellsTheAssemblyTheWordGoesOn) {
+  struct CutCase {
+    const char* word;
+    int32_t position;
+    int32_t cut;
+  };
+  const CutCase cases[] = {
+      {"catsDog", 0, 1}, {"Cat'sHome", 0, 1}, {"cats", 0, 0}, {"BrownCat's", 5, 0}, {"BrownCats", 0, 0},
+  };
+  for (const CutCase& c : cases) {
+    PronWorkRecord out;
+    PronWork_Clear(&out);
+    int32_t consumed = -1, cut = -1;
+    Pron_SuffixRules_Ste(&out, c.word, c.position, &consumed, &cut, 6);
+    EXPECT_EQ(cut, c.cut) << c.word;
+  }
+}
+
+// The assembly over a candidate: letters a case segment's ending read are
+// not read again from the candidate's phones.
+TEST_F(SuffixRulesSte, CandidatePhonesOfLettersASegmentReadAreSkipped) {
+  struct AssemblyCase {
+    const char* candidate;    // phone names, "|" between morphemes
+    const char* letterMarks;  // of "catsdog"
+    const char* marks;
+    int32_t tag;
+    const char* phones;
+  };
+  const AssemblyCase cases[] = {
+      // both morphemes covered: the first one's phones are stepped over
+      {"K A1 T S | D OH1 G", "1111111", "s000s00", 6, "K A1 T S # D OH1 G"},
+      // only the second covered: nothing to step over
+      {"D OH1 G", "0000111", "s000s00", 6, "K A1 T S # D OH1 G"},
+      // one morpheme across the cut: its phones were the segment's, its
+      // remaining letters have none left
+      {"K A1 T S D OH1 G", "1111111", "s000000", 13, "K A1 T S"},
+  };
+  for (const AssemblyCase& c : cases) {
+    PronWorkRecord work;
+    PronWork_Clear(&work);
+    work.tag = c.tag;
+    std::strcpy(work.text, "catsdog");
+    std::strcpy(work.marks, c.marks);
+    std::strcpy(work.letterMarks, c.letterMarks);
+    std::istringstream names(c.candidate);
+    std::string name;
+    int32_t k = 0;
+    while (names >> name)
+      work.candidatePhones[k++] = name == "|" ? kPhoneCodeMorphemeSeparator : static_cast<uint8_t>(PhoneName_ToCode(name.c_str()));
+    work.candidatePhones[k] = 0;
+    EXPECT_EQ(Pron_ByMorphemes(&work, "catsDog", nullptr, 0, 0), 1) << c.candidate;
+    EXPECT_EQ(Names(work.phones), c.phones) << c.candidate;
+  }
+}
+
 TEST(CaseSegment, CutsWhereTheCaseTurns) {
   struct SegCase {
     const char* word;

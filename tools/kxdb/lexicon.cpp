@@ -870,6 +870,18 @@ bool BuildLexicon(const LexiconInputs& inputs, const LangProfile& profile, const
   // Curated rows win.
   std::vector<CuratedRow> curated;
   if (!LexiconParseCurated(inputs.curated, &curated, error)) return false;
+  if (std::string_view(profile.code) == "ste") {
+    // The rows are written in the Irish build's phones: renamed, or left
+    // out when a phone has no Scottish counterpart.
+    std::vector<CuratedRow> kept;
+    for (CuratedRow& r : curated) {
+      bool ok = true;
+      for (DictPron& p : r.entry.prons) ok = ok && LexiconIrishPhonesToScottish(&p.phones);
+      if (ok) kept.push_back(std::move(r));
+      else ++c.curatedDropped;
+    }
+    curated.swap(kept);
+  }
   std::unordered_set<std::string> curatedKeys;
   for (const CuratedRow& r : curated) {
     curatedKeys.insert(r.entry.key);
@@ -1217,9 +1229,6 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
   }
   PhoneMap map;
   if (!scottish && !ParsePhoneMap(mapText, *profile, &map, &error)) return failed(mapPath + " " + error);
-  // The curated rows are written in the Irish build's phones: only those
-  // without phones (the affix readings) serve the Scottish build.
-  if (scottish) inputs.curated = LexiconScottishCurated(inputs.curated);
   for (const std::string& f : sentenceFiles) {
     std::string text;
     if (!readText(f, &text, "")) return failed(error);
@@ -1274,8 +1283,8 @@ int LexiconCommand(const std::vector<std::string>& operands, std::ostream& out, 
                 "%d readings added from CMU, %d cut, %d variant pronunciations dropped\n",
                 c.posFallback, c.splitWords, c.stressHomographs, c.readingsAdded, c.readingsCut, c.variantsDropped);
   out << text;
-  std::snprintf(text, sizeof text, "curated: %d rows replace, %d new, %d add to a row\n", c.curatedReplaced,
-                c.curatedNew, c.curatedAdded);
+  std::snprintf(text, sizeof text, "curated: %d rows replace, %d new, %d add to a row, %d left out\n",
+                c.curatedReplaced, c.curatedNew, c.curatedAdded, c.curatedDropped);
   out << text;
   std::snprintf(text, sizeof text,
                 "lattice: %d words checked, largest %d nodes ('%s'); %d short keys pruned; %zu words still at the "

@@ -14,8 +14,9 @@
 // With --lang ste the Scottish build's dictionary is written instead: its
 // phones come from the mapping table of lexicon_map_ste.h (no phone map),
 // its feature indexes are the Scottish ones, every analysis carries the
-// fourth number, of the curated rows (written in Irish phones) only those
-// without phones are kept (the affix readings), and the words read with X
+// fourth number, the curated rows (function words with their weak and full
+// forms, homographs, affix readings; written in Irish phones) are renamed to
+// Scottish phones by LexiconIrishPhonesToScottish, and the words read with X
 // are added.
 //
 // Phones. Every CMU phone goes through the demo voice's phone map
@@ -184,6 +185,7 @@ struct LexiconCounts {
   int32_t readingsAdded = 0;   // CMU tags poslex lacks
   int32_t readingsCut = 0;     // readings beyond seven pronunciations
   int32_t curatedReplaced = 0, curatedNew = 0, curatedAdded = 0;
+  int32_t curatedDropped = 0;  // Scottish: rows with a phone the renaming lacks
   int32_t entries = 0, readings = 0, pronunciations = 0;
   int32_t tppEntries = 0, wabWords = 0;
   int32_t prunedKeys = 0;
@@ -204,8 +206,9 @@ struct LexiconBuild {
   std::vector<std::string> curatedOutside;  // curated phones no CMU row uses: "PHONE (key)"
 };
 
-// With the Scottish profile ("ste") the inputs' curated text must hold no
-// Irish phones (the command gives LexiconScottishCurated of it).
+// With the Scottish profile ("ste") the curated rows' phones (Irish names)
+// are renamed to Scottish ones (LexiconIrishPhonesToScottish); a row with a
+// phone the renaming lacks is left out.
 bool BuildLexicon(const LexiconInputs& inputs, const LangProfile& profile, const PhoneMap& map, LexiconBuild* build,
                   std::string* error);
 

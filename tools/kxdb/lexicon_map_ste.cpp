@@ -138,6 +138,38 @@ bool LexiconScottishPhones(std::string_view word, const std::vector<std::string>
   return !codes->empty() || fail("(no phones)");
 }
 
+bool LexiconIrishPhonesToScottish(std::vector<uint8_t>* codes, std::string* unmapped) {
+  static constexpr Rename kIrishVowels[] = {{"AW", "AU"}, {"AY", "AI"}, {"EY", "EE"}, {"OW", "OO"},
+                                            {"UH", "YH"}, {"UU", "YH"}};
+  const DictNameTables& irish = IrishDictNames();
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < codes->size(); ++i) {
+    const uint8_t code = (*codes)[i];
+    const std::string name = code < irish.phoneCount ? irish.phones[code] : "";
+    const bool vowel = !name.empty() && name.back() >= '0' && name.back() <= '2';
+    const std::string base = vowel ? name.substr(0, name.size() - 1) : name;
+    const std::string digit = vowel ? name.substr(name.size() - 1) : "";
+    const bool beforeR = i + 1 < codes->size() && (*codes)[i + 1] < irish.phoneCount &&
+                         std::strcmp(irish.phones[(*codes)[i + 1]], "R") == 0;
+    std::string scottish = base + digit;
+    if (base == "OO") scottish = (beforeR ? "OO" : "OOH") + digit;
+    else if (base == "HH") scottish = "H";
+    else if (base == "Y") scottish = "J";
+    else if (base == "EN") scottish = "EN";
+    else if (base == "AXR") scottish = "ER" + digit;  // CMU's er0, which the table makes ER0
+    for (const Rename& r : kIrishVowels)
+      if (base == r.cmu) scottish = r.scottish + digit;
+    const int32_t to = scottish.empty() ? 0 : CodeOf(scottish);
+    if (to == 0 || static_cast<int32_t>(out.size()) >= kSteLexiconMaxPhones) {
+      if (unmapped != nullptr) *unmapped = name.empty() ? "(code " + std::to_string(code) + ")" : name;
+      return false;
+    }
+    out.push_back(static_cast<uint8_t>(to));
+  }
+  *codes = std::move(out);
+  return true;
+}
+
 std::string LexiconScottishCurated(const std::string& curated) {
   std::string out;
   size_t at = 0;

@@ -48,6 +48,14 @@ struct SteWholeWord {
 // The words read with X.
 const std::vector<SteWholeWord>& LexiconScottishXWords();
 
+// A curated row's phones (written in the Irish build's names, as CMU's
+// phones through the demo voice's map) as the Scottish build's, by the
+// renaming of the table above: AW AU, AY AI, EY EE, OW OO, UH and UU YH, OO
+// OO before R and else OOH, AXR ER (the row's AXR0 is CMU's er0), HH H, Y J,
+// EN0 EN, the others by their own names, stress digits kept. false (codes unchanged, *unmapped naming it)
+// for a phone without a Scottish counterpart.
+bool LexiconIrishPhonesToScottish(std::vector<uint8_t>* codes, std::string* unmapped = nullptr);
+
 // The curated rows (lexicon.h) that hold no pronunciation, such as the affix
 // readings of the morpheme lattice: the rows the Scottish dictionary can
 // take from the Irish curated text.

@@ -1,4 +1,4 @@
-// Letter-to-sound tables of the Irish build and the letter-to-phone
+// Letter-to-sound tables of the Irish and Scottish builds and the letter-to-phone
 // alignment: which classes each letter may take, EM estimates of how likely
 // each is, and the best alignment of each pronunciation.
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -15,9 +16,9 @@
 namespace kxdb {
 namespace {
 
-// The build's output classes, in the engine's order (tree leaves hold these
-// indexes).
-const char* const kClassNames[kLtsOutputClasses] = {
+// The Irish build's output classes, in the engine's order (tree leaves hold
+// these indexes).
+const char* const kIrishClassNames[] = {
     "", "A0", "A1", "A2", "AA0", "AA1", "AA2", "AH0", "AH1", "AH2", "AW1", "AX0", "AX1", "AX2", "AXR0", "AY0",
     "AY1", "AY2", "B", "CH", "D", "DH", "EH0", "EH1", "EH2", "EN0", "ER0", "ER1", "ER2", "EU0", "EU1", "EU2",
     "EY0", "EY1", "EY2", "F", "G", "HH", "IH0", "IH1", "IH2", "II0", "II1", "II2", "JH", "K", "L", "M",
@@ -30,29 +31,54 @@ const char* const kClassNames[kLtsOutputClasses] = {
     "Y_EH0", "Y_EH1", "Y_EH2", "Y_II1", "Y_UH0", "Y_UH1", "Y_UH2", "Y_UU0", "Y_UU1", "Y_UU2", "ZH_AX0", "Z_AX0",
     "*",
 };
+static_assert(std::size(kIrishClassNames) == kLtsOutputClasses);
 
-// The alphabet: a-z, twenty Latin-1 letters, four symbols.
-constexpr unsigned char kLetters[kLtsAlphabetSize] = {
+// The Scottish build's output classes: 0-77 its phones, "#" (code 253), two
+// phones joined by '_', "*" (no phone; also at 134).
+const char* const kScottishClassNames[] = {
+    "", "A0", "A1", "A2", "AA0", "AA1", "AA2", "AH0", "AH1", "AH2", "AI0", "AI1", "AI2", "AU0", "AU1", "AU2",
+    "AX0", "AX1", "AX2", "AXR0", "AXR1", "AXR2", "B", "CH", "D", "DH", "EE0", "EE1", "EE2", "EH0", "EH1", "EH2",
+    "EN", "ER0", "ER1", "ER2", "F", "G", "H", "IH0", "IH1", "IH2", "II0", "II1", "II2", "J", "JH", "K",
+    "L", "M", "N", "NG", "OH0", "OH1", "OH2", "OO0", "OO1", "OO2", "OOH0", "OOH1", "OOH2", "OY0", "OY1", "OY2",
+    "P", "R", "S", "SH", "T", "TH", "V", "W", "X", "YH0", "YH1", "YH2", "Z", "ZH", "#", "*",
+    "AI1_AX0", "AX0_L", "AXR0_R", "B_AX0", "B_J", "B_W", "D_AX0", "D_J", "DH_AX0", "F_AX0", "F_J", "G_AX0",
+    "G_W", "G_J", "G_Z", "G_ZH", "H_J", "H_W", "J_AX0", "J_EE0", "J_EE1", "J_YH0", "J_YH1", "J_YH2",
+    "K_AX0", "K_J", "K_S", "K_SH", "K_W", "L_J", "M_A1", "M_AX0", "M_J", "N_J", "N_W", "P_AX0",
+    "P_J", "R_AX0", "R_W", "S_AX0", "S_J", "Z_AX0", "Z_J", "T_AX0", "T_J", "T_S", "TH_J", "V_AX0",
+    "V_J", "W_AH0", "W_AH1", "W_AH2", "Z_AX0", "Z_J", "*",
+};
+constexpr int32_t kScottishClasses = 135;
+static_assert(std::size(kScottishClassNames) == kScottishClasses);
+
+// The alphabets: a-z, the Latin-1 letters with trees, four symbols.
+constexpr unsigned char kIrishLetters[] = {
     'a',  'b',  'c',  'd',  'e',  'f',  'g',  'h',  'i',  'j',  'k',  'l',  'm',  'n',  'o',  'p',  'q',
     'r',  's',  't',  'u',  'v',  'w',  'x',  'y',  'z',  0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE7, 0xE8, 0xE9,
     0xEA, 0xEB, 0xED, 0xEE, 0xEF, 0xF1, 0xF3, 0xF4, 0xF6, 0xFA, 0xFB, 0xFC, '-',  '_',  '\'', '`'};
+static_assert(std::size(kIrishLetters) == kLtsAlphabetSize);
+constexpr unsigned char kScottishLetters[] = {
+    'a',  'b',  'c',  'd',  'e',  'f',  'g',  'h',  'i',  'j',  'k',  'l',  'm',  'n',  'o',  'p',  'q',
+    'r',  's',  't',  'u',  'v',  'w',  'x',  'y',  'z',  0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE7, 0xE8, 0xE9,
+    0xEA, 0xEB, 0xED, 0xEE, 0xEF, 0xF1, 0xF3, 0xF4, 0xF6, 0xFB, 0xFC, '-',  '_',  '\'', '`'};
+constexpr int32_t kScottishAlphabet = 49;
+static_assert(std::size(kScottishLetters) == kScottishAlphabet);
 
-// Base letter of each accented letter (26-45).
-constexpr char kAccentBase[20] = {'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 'e', 'e',
-                                  'i', 'i', 'i', 'n', 'o', 'o', 'o', 'u', 'u', 'u'};
+// Base letter of each accented letter (from letter 26 on).
+constexpr char kIrishAccentBase[] = {'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 'e', 'e',
+                                     'i', 'i', 'i', 'n', 'o', 'o', 'o', 'u', 'u', 'u'};
+constexpr char kScottishAccentBase[] = {'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 'e', 'e',
+                                        'i', 'i', 'i', 'n', 'o', 'o', 'o', 'u', 'u'};
 
 // Classes each letter may take, by name without stress digits: a name
 // stands for every class that differs from it only in its digits. Vowel
-// letters take any vowel; consonant letters their usual phones, the
-// two-phone classes they spell and silence.
-constexpr const char* kVowels = "A AA AH AW AX AXR AY EH ER EU EY IH II OH OO OW OY UH UU";
-constexpr const char* kYGlides = "Y_AA Y_AX Y_EH Y_II Y_UH Y_UU";
-constexpr const char* kWGlides = "W_AA W_AH W_AY";
+// letters take any vowel (@V) and the glides of a y (@Y) or w (@W) before
+// one; consonant letters their usual phones, the two-phone classes they
+// spell and silence.
 struct AllowRow {
   char letter;
   const char* names;
 };
-const AllowRow kAllowRows[] = {
+const AllowRow kIrishAllowRows[] = {
     {'a', "* @V AY_AX"},
     {'b', "* B P B_AX"},
     {'c', "* K S CH SH Z G K_S K_SH T_S"},
@@ -80,6 +106,69 @@ const AllowRow kAllowRows[] = {
     {'y', "* @V @Y Y AY_AX"},
     {'z', "* Z S ZH T_S Z_AX"},
 };
+// The Scottish rows: H for HH, J for Y, X where "ch" and "gh" read it.
+const AllowRow kScottishAllowRows[] = {
+    {'a', "* @V AI_AX"},
+    {'b', "* B P B_AX B_J B_W"},
+    {'c', "* K S CH SH Z G X K_S K_SH T_S"},
+    {'d', "* D T JH ZH D_AX D_J"},
+    {'e', "* @V @Y J"},
+    {'f', "* F V F_AX F_J"},
+    {'g', "* G JH ZH K F NG J H X G_AX G_Z G_W G_J G_ZH"},
+    {'h', "* H X H_J H_W"},
+    {'i', "* @V @Y J AI_AX"},
+    {'j', "* JH J H ZH"},
+    {'k', "* K K_AX"},
+    {'l', "* L J AX_L L_J"},
+    {'m', "* M M_AX M_J M_A"},
+    {'n', "* N NG EN N_J N_W"},
+    {'o', "* @V @W W"},
+    {'p', "* P F P_AX P_J"},
+    {'q', "* K K_W K_J"},
+    {'r', "* R ER AXR AXR_R R_AX R_W"},
+    {'s', "* S Z SH ZH CH S_AX S_J Z_AX Z_J"},
+    {'t', "* T CH SH DH TH D ZH T_S T_AX T_J TH_J DH_AX"},
+    {'u', "* @V @Y @W W J"},
+    {'v', "* V F V_AX V_J"},
+    {'w', "* W V F H H_W"},
+    {'x', "* K_S G_Z K_SH G_ZH Z S K SH H"},
+    {'y', "* @V @Y J AI_AX"},
+    {'z', "* Z S ZH T_S Z_AX Z_J"},
+};
+
+struct LangData {
+  const char* code;
+  const char* treeFile;
+  const char* const* classNames;
+  int32_t classCount;
+  const unsigned char* letters;
+  int32_t letterCount;
+  const char* accentBase;  // from letter kLtsTreeLetters on
+  int32_t accentCount;
+  int16_t silentClass;
+  const char* boundaryName;  // the class that gives boundaryPhone
+  uint8_t boundaryPhone;
+  int32_t phoneCodes;        // codes below it are phones
+  const AllowRow* allowRows;
+  const char* vowels;
+  const char* yGlides;
+  const char* wGlides;
+  bool stressStep;           // the walk settles the stress of its phones
+  int32_t maxLetters;        // letters the walk visits (the last ones)
+  int32_t maxPhones;
+};
+
+const LangData kIrish = {"ire", "atmt.ire.tree3", kIrishClassNames, kLtsOutputClasses, kIrishLetters,
+                         kLtsAlphabetSize, kIrishAccentBase, 20, kLtsSilentClass, "^", kLtsBoundaryPhone, 83,
+                         kIrishAllowRows, "A AA AH AW AX AXR AY EH ER EU EY IH II OH OO OW OY UH UU",
+                         "Y_AA Y_AX Y_EH Y_II Y_UH Y_UU", "W_AA W_AH W_AY", true, kLtsMaxWordClasses,
+                         kLtsMaxPhones};
+const LangData kScottish = {"ste", "atmt.ste.tree3", kScottishClassNames, kScottishClasses, kScottishLetters,
+                            kScottishAlphabet, kScottishAccentBase, 19, 79, "#", 253, 78, kScottishAllowRows,
+                            "A AA AH AI AU AX AXR EE EH ER IH II OH OO OOH OY YH", "J_AX J_EE J_YH", "W_AH",
+                            false, 64, 64};
+
+const LangData& L(LtsLang lang) { return lang == LtsLang::kScottish ? kScottish : kIrish; }
 
 std::string Undigited(std::string_view name) {
   std::string s;
@@ -100,88 +189,101 @@ struct Tables {
   std::array<uint8_t, 256> alignAs{};
 };
 
-const Tables& T() {
-  static const Tables t = [] {
-    Tables t;
-    const LangProfile& p = *FindLangProfile("ire");
-    t.digit.fill(-1);
-    for (int c = 1; c < 83; ++c) {
-      const std::string& name = p.phoneNames[static_cast<size_t>(c)];
-      if (name.empty()) continue;
-      const char last = name.back();
-      if (last < '0' || last > '2') continue;
-      const int d = last - '0';
-      const int base = c - d;
-      bool forms = base >= 1 && base + 2 < 83;
-      for (int k = 0; k < 3 && forms; ++k) {
-        const std::string& f = p.phoneNames[static_cast<size_t>(base + k)];
-        forms = f.size() == name.size() && f.compare(0, f.size() - 1, name, 0, name.size() - 1) == 0 &&
-                f.back() == '0' + k;
-      }
-      if (forms) t.digit[static_cast<size_t>(c)] = static_cast<int8_t>(d);
+Tables MakeTables(const LangData& lang) {
+  Tables t;
+  const LangProfile& p = *FindLangProfile(lang.code);
+  const int32_t codes = lang.phoneCodes;
+  t.digit.fill(-1);
+  for (int c = 1; c < codes; ++c) {
+    const std::string& name = p.phoneNames[static_cast<size_t>(c)];
+    if (name.empty()) continue;
+    const char last = name.back();
+    if (last < '0' || last > '2') continue;
+    const int d = last - '0';
+    const int base = c - d;
+    bool forms = base >= 1 && base + 2 < codes;
+    for (int k = 0; k < 3 && forms; ++k) {
+      const std::string& f = p.phoneNames[static_cast<size_t>(base + k)];
+      forms = f.size() == name.size() && f.compare(0, f.size() - 1, name, 0, name.size() - 1) == 0 &&
+              f.back() == '0' + k;
     }
-    for (int32_t k = 0; k < kLtsOutputClasses; ++k) {
-      const std::string_view name = kClassNames[k];
-      if (name.empty() || name == "*") continue;
-      if (name == "^") {
-        t.phones[static_cast<size_t>(k)][0] = kLtsBoundaryPhone;
-        t.phoneCount[static_cast<size_t>(k)] = 1;
-        continue;
-      }
-      const size_t join = name.find('_');
-      const std::string_view parts[2] = {name.substr(0, join),
-                                         join == std::string_view::npos ? std::string_view{} : name.substr(join + 1)};
-      for (std::string_view part : parts) {
-        if (part.empty()) continue;
-        const int32_t code = PhoneCodeOf(p, part);
-        if (code > 0 && code < 83) t.phones[static_cast<size_t>(k)][t.phoneCount[static_cast<size_t>(k)]++] =
-            static_cast<uint8_t>(code);
-      }
+    if (forms) t.digit[static_cast<size_t>(c)] = static_cast<int8_t>(d);
+  }
+  for (int32_t k = 0; k < lang.classCount; ++k) {
+    const std::string_view name = lang.classNames[k];
+    if (name.empty() || name == "*") continue;
+    if (name == lang.boundaryName) {
+      t.phones[static_cast<size_t>(k)][0] = lang.boundaryPhone;
+      t.phoneCount[static_cast<size_t>(k)] = 1;
+      continue;
     }
-    // Alignment forms of the reference phones.
-    std::array<bool, 256> single{};
-    for (int32_t k = 0; k < kLtsOutputClasses; ++k)
-      if (t.phoneCount[static_cast<size_t>(k)] == 1) single[t.phones[static_cast<size_t>(k)][0]] = true;
-    for (int c = 0; c < 256; ++c) {
-      t.alignAs[static_cast<size_t>(c)] = static_cast<uint8_t>(c);
-      const int d = t.digit[static_cast<size_t>(c)];
-      if (d < 0 || single[static_cast<size_t>(c)]) continue;
-      for (int dist = 1; dist <= 2; ++dist) {
-        bool found = false;
-        for (int other : {d - dist, d + dist}) {
-          if (other < 0 || other > 2 || !single[static_cast<size_t>(c - d + other)]) continue;
-          t.alignAs[static_cast<size_t>(c)] = static_cast<uint8_t>(c - d + other);
-          found = true;
-          break;
-        }
-        if (found) break;
-      }
+    const size_t join = name.find('_');
+    const std::string_view parts[2] = {name.substr(0, join),
+                                       join == std::string_view::npos ? std::string_view{} : name.substr(join + 1)};
+    for (std::string_view part : parts) {
+      if (part.empty()) continue;
+      const int32_t code = PhoneCodeOf(p, part);
+      if (code > 0 && code < codes) t.phones[static_cast<size_t>(k)][t.phoneCount[static_cast<size_t>(k)]++] =
+          static_cast<uint8_t>(code);
     }
-    // Allowables: names expand over their stress digits.
-    for (const AllowRow& row : kAllowRows) {
-      std::string expanded;
-      std::istringstream in(row.names);
-      std::string w;
-      while (in >> w) {
-        expanded += ' ';
-        expanded += w == "@V" ? kVowels : w == "@Y" ? kYGlides : w == "@W" ? kWGlides : w;
+  }
+  // Alignment forms of the reference phones.
+  std::array<bool, 256> single{};
+  for (int32_t k = 0; k < lang.classCount; ++k)
+    if (t.phoneCount[static_cast<size_t>(k)] == 1) single[t.phones[static_cast<size_t>(k)][0]] = true;
+  for (int c = 0; c < 256; ++c) {
+    t.alignAs[static_cast<size_t>(c)] = static_cast<uint8_t>(c);
+    const int d = t.digit[static_cast<size_t>(c)];
+    if (d < 0 || single[static_cast<size_t>(c)]) continue;
+    for (int dist = 1; dist <= 2; ++dist) {
+      bool found = false;
+      for (int other : {d - dist, d + dist}) {
+        if (other < 0 || other > 2 || !single[static_cast<size_t>(c - d + other)]) continue;
+        t.alignAs[static_cast<size_t>(c)] = static_cast<uint8_t>(c - d + other);
+        found = true;
+        break;
       }
-      std::istringstream names(expanded);
-      std::vector<std::string> bases;
-      while (names >> w) bases.push_back(w);
-      auto& list = t.allowed[static_cast<size_t>(row.letter - 'a')];
-      for (int32_t k = 1; k < kLtsOutputClasses; ++k) {
-        const std::string base = Undigited(kClassNames[k]);
-        if (std::find(bases.begin(), bases.end(), base) != bases.end()) list.push_back(static_cast<int16_t>(k));
-      }
+      if (found) break;
     }
-    for (int32_t l = kLtsTreeLetters; l < kLtsAlphabetSize; ++l) {
-      const int32_t src = LtsTreeSource(l);
-      t.allowed[static_cast<size_t>(l)] = src == l ? std::vector<int16_t>{kLtsEmptyClass} : t.allowed[static_cast<size_t>(src)];
+  }
+  // Allowables: names expand over their stress digits; a class repeating an
+  // earlier class's name is left out (the first one is the one trained).
+  for (int32_t r = 0; r < kLtsTreeLetters; ++r) {
+    const AllowRow& row = lang.allowRows[r];
+    std::string expanded;
+    std::istringstream in(row.names);
+    std::string w;
+    while (in >> w) {
+      expanded += ' ';
+      expanded += w == "@V" ? lang.vowels : w == "@Y" ? lang.yGlides : w == "@W" ? lang.wGlides : w;
     }
-    return t;
-  }();
+    std::istringstream names(expanded);
+    std::vector<std::string> bases;
+    while (names >> w) bases.push_back(w);
+    auto& list = t.allowed[static_cast<size_t>(row.letter - 'a')];
+    for (int32_t k = 1; k < lang.classCount; ++k) {
+      const std::string base = Undigited(lang.classNames[k]);
+      bool repeat = false;
+      for (int32_t e = 0; e < k && !repeat; ++e) repeat = std::strcmp(lang.classNames[e], lang.classNames[k]) == 0;
+      if (!repeat && std::find(bases.begin(), bases.end(), base) != bases.end())
+        list.push_back(static_cast<int16_t>(k));
+    }
+  }
+  const LtsLang which = &lang == &kScottish ? LtsLang::kScottish : LtsLang::kIrish;
+  for (int32_t l = kLtsTreeLetters; l < lang.letterCount; ++l) {
+    const int32_t src = LtsTreeSource(l, which);
+    t.allowed[static_cast<size_t>(l)] = src == l ? std::vector<int16_t>{kLtsEmptyClass} : t.allowed[static_cast<size_t>(src)];
+  }
   return t;
+}
+
+const Tables& T(LtsLang lang = LtsLang::kIrish) {
+  if (lang == LtsLang::kScottish) {
+    static const Tables scottish = MakeTables(kScottish);
+    return scottish;
+  }
+  static const Tables irish = MakeTables(kIrish);
+  return irish;
 }
 
 // ---- EM over the alignment lattice ---------------------------------------------
@@ -193,10 +295,10 @@ struct Pair {
   std::vector<uint8_t> phones;
 };
 
-Pair MakePair(const std::string& key, const std::vector<uint8_t>& pron) {
-  const Tables& t = T();
+Pair MakePair(const std::string& key, const std::vector<uint8_t>& pron, LtsLang lang) {
+  const Tables& t = T(lang);
   Pair p;
-  for (char c : key) p.letters.push_back(static_cast<int8_t>(LtsLetterIndexOf(static_cast<unsigned char>(c))));
+  for (char c : key) p.letters.push_back(static_cast<int8_t>(LtsLetterIndexOf(static_cast<unsigned char>(c), lang)));
   for (uint8_t c : pron) p.phones.push_back(t.alignAs[c]);
   return p;
 }
@@ -381,42 +483,62 @@ int32_t RunEm(const Tables& t, const std::vector<Pair>& pairs, const std::vector
 
 }  // namespace
 
-const char* LtsClassName(int32_t cls) { return cls >= 0 && cls < kLtsOutputClasses ? kClassNames[cls] : ""; }
+bool LtsLangOf(std::string_view code, LtsLang* lang) {
+  if (code == "ire") *lang = LtsLang::kIrish;
+  else if (code == "ste") *lang = LtsLang::kScottish;
+  else return false;
+  return true;
+}
+int32_t LtsClassCountOf(LtsLang lang) { return L(lang).classCount; }
+int32_t LtsAlphabetSizeOf(LtsLang lang) { return L(lang).letterCount; }
+int16_t LtsSilentClassOf(LtsLang lang) { return L(lang).silentClass; }
+const char* LtsTreeFileOf(LtsLang lang) { return L(lang).treeFile; }
+const char* LtsLangCode(LtsLang lang) { return L(lang).code; }
 
-int32_t LtsLetterIndexOf(unsigned char c) {
+const char* LtsClassName(int32_t cls, LtsLang lang) {
+  const LangData& d = L(lang);
+  return cls >= 0 && cls < d.classCount ? d.classNames[cls] : "";
+}
+
+int32_t LtsLetterIndexOf(unsigned char c, LtsLang lang) {
+  const LangData& d = L(lang);
   // The engine folds only ASCII capitals before the look-up.
   if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-  for (int32_t k = 0; k < kLtsAlphabetSize; ++k)
-    if (kLetters[k] == c) return k;
+  for (int32_t k = 0; k < d.letterCount; ++k)
+    if (d.letters[k] == c) return k;
   return -1;
 }
 
-int32_t LtsTreeSource(int32_t letter) {
-  if (letter >= kLtsTreeLetters && letter < kLtsTreeLetters + 20) return kAccentBase[letter - kLtsTreeLetters] - 'a';
+int32_t LtsTreeSource(int32_t letter, LtsLang lang) {
+  const LangData& d = L(lang);
+  if (letter >= kLtsTreeLetters && letter < kLtsTreeLetters + d.accentCount)
+    return d.accentBase[letter - kLtsTreeLetters] - 'a';
   return letter;
 }
 
-uint8_t LtsWithStress(uint8_t code, int digit) {
-  const int d = T().digit[code];
+uint8_t LtsWithStress(uint8_t code, int digit, LtsLang lang) {
+  const int d = T(lang).digit[code];
   if (d < 0 || digit < 0 || digit > 2) return code;
   return static_cast<uint8_t>(code - d + digit);
 }
 
-int LtsStressDigit(uint8_t code) { return T().digit[code]; }
+int LtsStressDigit(uint8_t code, LtsLang lang) { return T(lang).digit[code]; }
 
-std::vector<uint8_t> LtsClassesToPhones(const std::vector<int16_t>& classes, std::string_view word) {
-  const Tables& t = T();
+std::vector<uint8_t> LtsClassesToPhones(const std::vector<int16_t>& classes, std::string_view word, LtsLang lang) {
+  const Tables& t = T(lang);
+  const LangData& d = L(lang);
   std::vector<uint8_t> out;
   for (int16_t k : classes) {
-    if (k < 0 || k >= kLtsOutputClasses) continue;
+    if (k < 0 || k >= d.classCount) continue;
     for (int i = 0; i < t.phoneCount[static_cast<size_t>(k)]; ++i) out.push_back(t.phones[static_cast<size_t>(k)][static_cast<size_t>(i)]);
   }
-  if (out.size() > static_cast<size_t>(kLtsMaxPhones)) out.resize(kLtsMaxPhones);
+  if (out.size() > static_cast<size_t>(d.maxPhones)) out.resize(static_cast<size_t>(d.maxPhones));
+  if (!d.stressStep) return out;
   auto level = [&](uint8_t c) { return t.digit[c] > 0 ? t.digit[c] : 0; };
   if (!word.empty() && word[0] == ':') {
     for (uint8_t& c : out)
       if (level(c) == 1) {
-        c = LtsWithStress(c, 0);
+        c = LtsWithStress(c, 0, lang);
         break;
       }
   } else if (std::any_of(out.begin(), out.end(), [&](uint8_t c) { return level(c) > 0; })) {
@@ -424,33 +546,34 @@ std::vector<uint8_t> LtsClassesToPhones(const std::vector<int16_t>& classes, std
     for (uint8_t& c : out) {
       const int s = level(c);
       if (s == 0) continue;
-      if (seen[s]) c = LtsWithStress(c, 0);
+      if (seen[s]) c = LtsWithStress(c, 0, lang);
       seen[s] = true;
     }
   } else {
     for (uint8_t& c : out)
       if (t.digit[c] == 0) {
-        c = LtsWithStress(c, 1);
+        c = LtsWithStress(c, 1, lang);
         break;
       }
   }
   return out;
 }
 
-const std::vector<int16_t>& LtsAllowedClasses(int32_t letter) {
+const std::vector<int16_t>& LtsAllowedClasses(int32_t letter, LtsLang lang) {
   static const std::vector<int16_t> kNone;
-  return letter >= 0 && letter < kLtsAlphabetSize ? T().allowed[static_cast<size_t>(letter)] : kNone;
+  return letter >= 0 && letter < L(lang).letterCount ? T(lang).allowed[static_cast<size_t>(letter)] : kNone;
 }
 
 void LtsAlignLexicon(const std::vector<LtsWord>& words, const std::vector<uint8_t>& use, int32_t threads,
-                     std::vector<std::vector<std::vector<int16_t>>>* alignments, LtsAlignCounts* counts) {
-  const Tables& t = T();
+                     std::vector<std::vector<std::vector<int16_t>>>* alignments, LtsAlignCounts* counts,
+                     LtsLang lang) {
+  const Tables& t = T(lang);
   *counts = LtsAlignCounts{};
   std::vector<Pair> pairs;
   std::vector<uint8_t> train;
   for (size_t w = 0; w < words.size(); ++w) {
     for (const auto& pron : words[w].prons) {
-      pairs.push_back(MakePair(words[w].key, pron));
+      pairs.push_back(MakePair(words[w].key, pron, lang));
       train.push_back(use.empty() || (w < use.size() && use[w] != 0) ? 1 : 0);
     }
   }

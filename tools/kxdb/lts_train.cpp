@@ -13,28 +13,29 @@
 #include <unordered_map>
 
 #include "kxdb/lexicon.h"
+#include "kxdb/lexicon_map_ste.h"
 #include "kxdb/lts_cart.h"
 
 namespace kxdb {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kxdb lts-train OUT_FOLDER [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]";
-constexpr const char* kTreeFile = "atmt.ire.tree3";
+    "usage: kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] "
+    "[--threads N]";
 // Of the training words, every tenth (t % 10 == 4) prunes the trees.
 constexpr int32_t kPruneEvery = 10;
 constexpr int32_t kPruneSlot = 4;
 
-bool SameStressless(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+bool SameStressless(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, LtsLang lang) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (LtsWithStress(a[i], 0) != LtsWithStress(b[i], 0)) return false;
+    if (LtsWithStress(a[i], 0, lang) != LtsWithStress(b[i], 0, lang)) return false;
   return true;
 }
 
-std::string ClassBase(int16_t k) {
+std::string ClassBase(int16_t k, LtsLang lang) {
   std::string s;
-  for (const char* p = LtsClassName(k); *p != '\0'; ++p)
+  for (const char* p = LtsClassName(k, lang); *p != '\0'; ++p)
     if (*p < '0' || *p > '9') s += *p;
   return s;
 }
@@ -64,26 +65,33 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Letters the walk visits from the end of a word: the Irish walk stops
+// after 99 classes, the Scottish one after 64 letters.
+bool WalkGoesOn(LtsLang lang, size_t classes, int32_t walked) {
+  return lang == LtsLang::kScottish ? walked < 64 : classes < static_cast<size_t>(kLtsMaxWordClasses);
+}
+
 // Samples per tree of the words whose role is 0 (grow) or 1 (prune): the
 // engine's context with the aligned classes to the right. An accented
 // letter's samples go to the tree it shares.
 void CollectSamples(const std::vector<LtsWord>& words, const std::vector<std::vector<std::vector<int16_t>>>& aligned,
                     const std::vector<uint8_t>& role, std::vector<std::vector<LtsSample>>* grow,
-                    std::vector<std::vector<LtsSample>>* prune, int32_t* growSamples) {
+                    std::vector<std::vector<LtsSample>>* prune, int32_t* growSamples, LtsLang lang) {
   for (size_t w = 0; w < words.size(); ++w) {
     if (role[w] > 1) continue;
     const std::string& key = words[w].key;
     for (const std::vector<int16_t>& a : aligned[w]) {
       if (a.empty()) continue;
       std::vector<int16_t> buffer;
-      for (int32_t p = static_cast<int32_t>(key.size()) - 1; p >= 0 && buffer.size() < static_cast<size_t>(kLtsMaxWordClasses); --p) {
-        const int32_t letter = LtsLetterIndexOf(static_cast<unsigned char>(key[static_cast<size_t>(p)]));
+      int32_t walked = 0;
+      for (int32_t p = static_cast<int32_t>(key.size()) - 1; p >= 0 && WalkGoesOn(lang, buffer.size(), walked); --p, ++walked) {
+        const int32_t letter = LtsLetterIndexOf(static_cast<unsigned char>(key[static_cast<size_t>(p)]), lang);
         if (letter < 0) continue;
-        const int32_t tree = LtsTreeSource(letter);
+        const int32_t tree = LtsTreeSource(letter, lang);
         const int16_t cls = a[static_cast<size_t>(p)];
         if (tree < kLtsTreeLetters) {
           LtsSample s;
-          LtsContextFeatures(key, p, buffer, s.features);
+          LtsContextFeatures(key, p, buffer, s.features, lang);
           s.cls = cls;
           (role[w] == 1 ? *prune : *grow)[static_cast<size_t>(tree)].push_back(s);
           if (role[w] == 0) ++*growSamples;
@@ -95,7 +103,7 @@ void CollectSamples(const std::vector<LtsWord>& words, const std::vector<std::ve
 }
 
 // The 26 letter trees, the largest first so the threads finish together,
-// and the set of 50 built from them.
+// and the build's set (50 or 49 trees) made from them.
 std::vector<TreeDesc> GrowSet(const std::vector<std::vector<LtsSample>>& grow,
                               const std::vector<std::vector<LtsSample>>& prune, const LtsTrainOptions& options,
                               std::vector<LtsGrowReport>* reports) {
@@ -112,12 +120,14 @@ std::vector<TreeDesc> GrowSet(const std::vector<std::vector<LtsSample>>& grow,
              [&] {
                for (size_t i = next++; i < order.size(); i = next++) {
                  const size_t l = static_cast<size_t>(order[i]);
-                 own[l] = LtsGrowTree(grow[l], prune[l], kLtsSilentClass, options.setValues, &(*reports)[l]);
+                 own[l] = LtsGrowTree(grow[l], prune[l], LtsSilentClassOf(options.lang), options.setValues,
+                                      &(*reports)[l]);
                }
              });
-  std::vector<TreeDesc> trees(kLtsAlphabetSize);
-  for (int32_t l = 0; l < kLtsAlphabetSize; ++l) {
-    const int32_t src = LtsTreeSource(l);
+  const int32_t letters = LtsAlphabetSizeOf(options.lang);
+  std::vector<TreeDesc> trees(static_cast<size_t>(letters));
+  for (int32_t l = 0; l < letters; ++l) {
+    const int32_t src = LtsTreeSource(l, options.lang);
     if (src < kLtsTreeLetters) trees[static_cast<size_t>(l)] = own[static_cast<size_t>(src)];
     else trees[static_cast<size_t>(l)].leaves = {{kLtsEmptyClass}};
   }
@@ -127,12 +137,12 @@ std::vector<TreeDesc> GrowSet(const std::vector<std::vector<LtsSample>>& grow,
 }  // namespace
 
 void LtsContextFeatures(std::string_view word, int32_t position, const std::vector<int16_t>& buffer,
-                        int16_t features[kLtsContextFeatures]) {
+                        int16_t features[kLtsContextFeatures], LtsLang lang) {
   const int32_t n = static_cast<int32_t>(word.size());
   for (int32_t d = -3; d <= 3; ++d) {
     const int32_t q = position + d;
     features[d + 3] = q < 0 || q >= n ? int16_t{0}
-                                      : static_cast<int16_t>(LtsLetterIndexOf(static_cast<unsigned char>(word[static_cast<size_t>(q)])) + 1);
+                                      : static_cast<int16_t>(LtsLetterIndexOf(static_cast<unsigned char>(word[static_cast<size_t>(q)]), lang) + 1);
   }
   for (int32_t d = 1; d <= 3; ++d) {
     const int32_t q = position + d;
@@ -142,7 +152,7 @@ void LtsContextFeatures(std::string_view word, int32_t position, const std::vect
   }
 }
 
-int16_t LtsTreeClass(const TreeDesc& tree, const int16_t* features) {
+int16_t LtsTreeClass(const TreeDesc& tree, const int16_t* features, LtsLang lang) {
   int32_t leaf = 0;
   if (!tree.nodes.empty()) {
     leaf = -1;
@@ -160,17 +170,18 @@ int16_t LtsTreeClass(const TreeDesc& tree, const int16_t* features) {
   }
   if (leaf < 0 || static_cast<size_t>(leaf) >= tree.leaves.size() || tree.leaves[static_cast<size_t>(leaf)].empty()) return -1;
   const int32_t v = tree.leaves[static_cast<size_t>(leaf)][0];
-  return v >= 0 && v < kLtsOutputClasses ? static_cast<int16_t>(v) : int16_t{-1};
+  return v >= 0 && v < LtsClassCountOf(lang) ? static_cast<int16_t>(v) : int16_t{-1};
 }
 
-std::vector<int16_t> LtsPredictClasses(const std::vector<TreeDesc>& trees, std::string_view word) {
+std::vector<int16_t> LtsPredictClasses(const std::vector<TreeDesc>& trees, std::string_view word, LtsLang lang) {
   std::vector<int16_t> buffer;
-  for (int32_t p = static_cast<int32_t>(word.size()) - 1; p >= 0 && buffer.size() < static_cast<size_t>(kLtsMaxWordClasses); --p) {
-    const int32_t letter = LtsLetterIndexOf(static_cast<unsigned char>(word[static_cast<size_t>(p)]));
+  int32_t walked = 0;
+  for (int32_t p = static_cast<int32_t>(word.size()) - 1; p >= 0 && WalkGoesOn(lang, buffer.size(), walked); --p, ++walked) {
+    const int32_t letter = LtsLetterIndexOf(static_cast<unsigned char>(word[static_cast<size_t>(p)]), lang);
     if (letter < 0 || letter >= static_cast<int32_t>(trees.size())) continue;
     int16_t f[kLtsContextFeatures];
-    LtsContextFeatures(word, p, buffer, f);
-    const int16_t cls = LtsTreeClass(trees[static_cast<size_t>(letter)], f);
+    LtsContextFeatures(word, p, buffer, f, lang);
+    const int16_t cls = LtsTreeClass(trees[static_cast<size_t>(letter)], f, lang);
     if (cls >= 0) buffer.push_back(cls);
   }
   std::reverse(buffer.begin(), buffer.end());
@@ -219,6 +230,41 @@ void ReadCmuLexicon(std::string_view text, const LangProfile& profile, const Pho
   counts->words = static_cast<int32_t>(words->size());
 }
 
+int32_t LtsAddScottishWords(std::vector<LtsWord>* words) {
+  const LangProfile& profile = *FindLangProfile("ste");
+  std::unordered_map<std::string, size_t> index;
+  for (size_t w = 0; w < words->size(); ++w) index.emplace((*words)[w].key, w);
+  int32_t replaced = 0;
+  for (const SteWholeWord& row : LexiconScottishXWords()) {
+    std::vector<uint8_t> codes;
+    bool known = true;
+    std::string name;
+    for (const char* p = row.phones;; ++p) {
+      if (*p == ' ' || *p == '\0') {
+        if (!name.empty()) {
+          const int32_t code = PhoneCodeOf(profile, name);
+          known = known && code > 0 && code < 78;
+          codes.push_back(static_cast<uint8_t>(code));
+          name.clear();
+        }
+        if (*p == '\0') break;
+      } else {
+        name += *p;
+      }
+    }
+    if (!known || codes.empty()) continue;
+    std::string key = row.word;
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    // A listed reading replaces what the mapping table made of the word.
+    auto [it, fresh] = index.emplace(key, words->size());
+    if (fresh) words->push_back({key, {}});
+    (*words)[it->second].prons = {codes};
+    ++replaced;
+  }
+  return replaced;
+}
+
 bool LtsIsHeldOut(int32_t wordIndex, int32_t holdout) { return holdout > 0 && wordIndex % holdout == holdout - 1; }
 
 void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options, LtsTrainResult* result) {
@@ -244,12 +290,12 @@ void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options,
   }
 
   std::vector<std::vector<std::vector<int16_t>>> aligned;
-  LtsAlignLexicon(words, use, options.threads, &aligned, &result->align);
+  LtsAlignLexicon(words, use, options.threads, &aligned, &result->align, options.lang);
   result->alignSeconds = Seconds(started);
   started = std::chrono::steady_clock::now();
 
   std::vector<std::vector<LtsSample>> grow(kLtsTreeLetters), prune(kLtsTreeLetters);
-  CollectSamples(words, aligned, role, &grow, &prune, &result->samples);
+  CollectSamples(words, aligned, role, &grow, &prune, &result->samples, options.lang);
   std::vector<LtsGrowReport> reports(kLtsTreeLetters);
   result->trees = GrowSet(grow, prune, options, &reports);
   for (int32_t l = 0; l < kLtsTreeLetters; ++l) {
@@ -266,12 +312,12 @@ void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options,
     if (role[w] != 2) continue;
     const LtsWord& word = words[w];
     ++acc.words;
-    const std::vector<int16_t> classes = LtsPredictClasses(result->trees, word.key);
-    const std::vector<uint8_t> phones = LtsClassesToPhones(classes, word.key);
+    const std::vector<int16_t> classes = LtsPredictClasses(result->trees, word.key, options.lang);
+    const std::vector<uint8_t> phones = LtsClassesToPhones(classes, word.key, options.lang);
     bool right = false, rightNoStress = false;
     for (const auto& pron : word.prons) {
       right = right || phones == pron;
-      rightNoStress = rightNoStress || SameStressless(phones, pron);
+      rightNoStress = rightNoStress || SameStressless(phones, pron, options.lang);
     }
     acc.wordsRight += right ? 1 : 0;
     acc.wordsRightNoStress += rightNoStress ? 1 : 0;
@@ -283,7 +329,7 @@ void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options,
       int32_t r = 0, rn = 0;
       for (size_t i = 0; i < truth.size() && i < classes.size(); ++i) {
         r += truth[i] == classes[i] ? 1 : 0;
-        rn += ClassBase(truth[i]) == ClassBase(classes[i]) ? 1 : 0;
+        rn += ClassBase(truth[i], options.lang) == ClassBase(classes[i], options.lang) ? 1 : 0;
       }
       if (r > bestRight || (r == bestRight && rn > bestNoStress)) {
         bestRight = r;
@@ -335,7 +381,9 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
       *v = static_cast<int32_t>(n);
       return true;
     };
-    if (name == "--cmu") {
+    if (name == "--lang") {
+      if (!take() || !LtsLangOf(value, &options.lang)) return bad("--lang takes ire or ste");
+    } else if (name == "--cmu") {
       if (!take()) return bad("--cmu needs a file");
       cmu = value;
     } else if (name == "--map") {
@@ -355,18 +403,25 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   if (operands.size() != 1) return bad("");
   const auto started = std::chrono::steady_clock::now();
-  const LangProfile& profile = *FindLangProfile("ire");
+  const bool scottish = options.lang == LtsLang::kScottish;
+  const LangProfile& profile = *FindLangProfile(LtsLangCode(options.lang));
 
   std::string error;
   std::vector<uint8_t> bytes;
   PhoneMap map;
-  if (!ReadFile(mapFile, &bytes, &error)) return failed(error + " (give the phone map with --map)");
-  if (!ParsePhoneMap(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), profile, &map, &error))
-    return failed(mapFile + " " + error);
+  // The Scottish phones come from the dictionary tool's mapping table.
+  if (!scottish) {
+    if (!ReadFile(mapFile, &bytes, &error)) return failed(error + " (give the phone map with --map)");
+    if (!ParsePhoneMap(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), profile, &map,
+                       &error))
+      return failed(mapFile + " " + error);
+  }
   if (!ReadFile(cmu, &bytes, &error)) return failed(error + " (install festlex-cmu or give --cmu)");
   std::vector<LtsWord> words;
   CmuReadCounts counts;
   ReadCmuLexicon(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), profile, map, &words, &counts);
+  int32_t scottishRows = 0;
+  if (scottish) scottishRows = LtsAddScottishWords(&words);
   const double readSeconds = Seconds(started);
   if (words.empty()) return failed(cmu + " holds no dictionary entries");
 
@@ -378,6 +433,7 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
                 counts.lines, counts.words, counts.prons, counts.skippedKeys, kLexiconMaxKeyBytes, counts.unmapped,
                 counts.noVowel, counts.repeats, counts.badLines, counts.stressAdded);
   out << line;
+  if (scottish) out << "took " << scottishRows << " words read with X from the Scottish list\n";
 
   LtsTrainResult r;
   LtsTrain(words, options, &r);
@@ -407,14 +463,14 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (!SerialiseTreeSet(r.trees, TreeForm::kWide, &file, &error)) return failed("tree set: " + error);
   std::error_code ec;
   std::filesystem::create_directories(operands[0], ec);
-  const std::string path = (std::filesystem::path(operands[0]) / kTreeFile).string();
+  const std::string path = (std::filesystem::path(operands[0]) / LtsTreeFileOf(options.lang)).string();
   if (!WriteFileAtomic(path, file, &error)) return failed(error);
   std::snprintf(line, sizeof line,
                 "time: read %.1f s, align %.1f s, trees %.1f s, held-out test %.1f s; training %.1f s, total %.1f s\n",
                 readSeconds, r.alignSeconds, r.treeSeconds, r.testSeconds, r.alignSeconds + r.treeSeconds,
                 Seconds(started));
   out << line;
-  out << "wrote " << path << " (" << file.size() << " bytes, " << kLtsAlphabetSize << " trees)\n";
+  out << "wrote " << path << " (" << file.size() << " bytes, " << r.trees.size() << " trees)\n";
   return 0;
 }
 

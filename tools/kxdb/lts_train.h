@@ -1,7 +1,15 @@
 // Letter-to-sound training: the Irish build's tree set "atmt.ire.tree3"
-// learned from a pronouncing dictionary.
+// (or with --lang ste the Scottish "atmt.ste.tree3") learned from a
+// pronouncing dictionary.
 //
-//   kxdb lts-train OUT_FOLDER [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]
+//   kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N]
+//                  [--threads N]
+//
+// With --lang ste the words are CMU's through the Scottish mapping table of
+// `kxdb lexicon --lang ste` (no phone map) plus the words read with X; the
+// trees are the Scottish
+// build's 49 over its 135 classes (the steps below, with its alphabet and
+// classes; its letters a-z allow the Scottish phones of the same kind).
 //
 // reads festlex-cmu's dictionary (default
 // /usr/share/festival/dicts/cmu/cmudict-0.4.out), converts its phones to
@@ -72,6 +80,22 @@
 namespace kxdb {
 
 // ---- The engine's letter-to-sound tables, as the tool writes them -------------
+//
+// The constants below are the Irish build's and bound every build's tables
+// (the Scottish build has 49 letters, 135 classes, "*" at 79, "#" giving the
+// code 253, and no stress step in its walk, which stops after 64 letters).
+// Each call takes the build it works for, Irish unless told.
+
+enum class LtsLang : uint8_t { kIrish, kScottish };
+// The build of a language code ("ire", "ste"); false for another code.
+bool LtsLangOf(std::string_view code, LtsLang* lang);
+int32_t LtsClassCountOf(LtsLang lang);
+int32_t LtsAlphabetSizeOf(LtsLang lang);
+int16_t LtsSilentClassOf(LtsLang lang);
+// "atmt.<code>.tree3".
+const char* LtsTreeFileOf(LtsLang lang);
+// The build's profile code ("ire", "ste").
+const char* LtsLangCode(LtsLang lang);
 
 inline constexpr int32_t kLtsOutputClasses = 141;
 inline constexpr int32_t kLtsAlphabetSize = 50;
@@ -85,37 +109,40 @@ inline constexpr uint8_t kLtsBoundaryPhone = 107;  // what the class "^" gives
 inline constexpr int32_t kLtsMaxTreeNodes = 32767;
 
 // Name of a class ("" for one outside the table).
-const char* LtsClassName(int32_t cls);
+const char* LtsClassName(int32_t cls, LtsLang lang = LtsLang::kIrish);
 // Alphabet index of a byte (ASCII capitals folded, as the engine folds
 // them); -1 outside.
-int32_t LtsLetterIndexOf(unsigned char c);
+int32_t LtsLetterIndexOf(unsigned char c, LtsLang lang = LtsLang::kIrish);
 // Tree a letter of the alphabet shares: its own for a-z and the symbols, the
 // base letter's for an accented letter.
-int32_t LtsTreeSource(int32_t letter);
+int32_t LtsTreeSource(int32_t letter, LtsLang lang = LtsLang::kIrish);
 
 // Feature vector of the letter at `position` of `word` as the engine builds
 // it; `buffer` holds the classes chosen so far, from the word's last letter.
 void LtsContextFeatures(std::string_view word, int32_t position, const std::vector<int16_t>& buffer,
-                        int16_t features[kLtsContextFeatures]);
+                        int16_t features[kLtsContextFeatures], LtsLang lang = LtsLang::kIrish);
 
 // The class a tree gives for a feature vector (walked as the engine walks).
-int16_t LtsTreeClass(const TreeDesc& tree, const int16_t* features);
+int16_t LtsTreeClass(const TreeDesc& tree, const int16_t* features, LtsLang lang = LtsLang::kIrish);
 
 // The trainer's walk over a set of 50 trees: one class per letter in the
 // alphabet, in reading order (at most 99, the last letters first).
-std::vector<int16_t> LtsPredictClasses(const std::vector<TreeDesc>& trees, std::string_view word);
+std::vector<int16_t> LtsPredictClasses(const std::vector<TreeDesc>& trees, std::string_view word,
+                                       LtsLang lang = LtsLang::kIrish);
 
 // Phones of classes in reading order after the engine's class-to-phone step
 // and its stress step (a word starting with ':' loses its first primary;
 // else the first primary and first secondary stay, or without any the
-// first vowel takes primary stress). Codes of the Irish build.
-std::vector<uint8_t> LtsClassesToPhones(const std::vector<int16_t>& classes, std::string_view word);
+// first vowel takes primary stress). Codes of the build; the Scottish walk
+// has no stress step (its post-rules settle the stress).
+std::vector<uint8_t> LtsClassesToPhones(const std::vector<int16_t>& classes, std::string_view word,
+                                        LtsLang lang = LtsLang::kIrish);
 
 // Codes of the Irish build: a vowel's form with the given stress digit
 // (other codes unchanged), and its stress digit (-1 for a code without
 // stress forms).
-uint8_t LtsWithStress(uint8_t code, int digit);
-int LtsStressDigit(uint8_t code);
+uint8_t LtsWithStress(uint8_t code, int digit, LtsLang lang = LtsLang::kIrish);
+int LtsStressDigit(uint8_t code, LtsLang lang = LtsLang::kIrish);
 
 // ---- The dictionary -----------------------------------------------------------
 
@@ -143,6 +170,11 @@ struct CmuReadCounts {
 void ReadCmuLexicon(std::string_view text, const LangProfile& profile, const PhoneMap& map,
                     std::vector<LtsWord>* words, CmuReadCounts* counts);
 
+// Adds the words the Scottish dictionary reads with X (LexiconScottishXWords)
+// to words read through the Scottish mapping table, replacing the mapped
+// readings of the same keys; answers the rows taken.
+int32_t LtsAddScottishWords(std::vector<LtsWord>* words);
+
 // ---- Alignment ------------------------------------------------------------------
 
 struct LtsAlignCounts {
@@ -153,14 +185,15 @@ struct LtsAlignCounts {
 };
 
 // The classes a letter of the alphabet may take in an alignment.
-const std::vector<int16_t>& LtsAllowedClasses(int32_t letter);
+const std::vector<int16_t>& LtsAllowedClasses(int32_t letter, LtsLang lang = LtsLang::kIrish);
 
 // Estimates the class probabilities on the words whose `use` flag is set
 // (all when `use` is empty) and aligns every pronunciation of every word:
 // (*alignments)[w][k] holds one class per byte of the key (-1 for a byte
 // outside the alphabet), or is empty when pronunciation k does not align.
 void LtsAlignLexicon(const std::vector<LtsWord>& words, const std::vector<uint8_t>& use, int32_t threads,
-                     std::vector<std::vector<std::vector<int16_t>>>* alignments, LtsAlignCounts* counts);
+                     std::vector<std::vector<std::vector<int16_t>>>* alignments, LtsAlignCounts* counts,
+                     LtsLang lang = LtsLang::kIrish);
 
 // ---- Training ---------------------------------------------------------------------
 
@@ -171,6 +204,7 @@ struct LtsTrainOptions {
   int32_t holdout = 10;
   int32_t threads = 0;    // 0: one per processor
   int32_t setValues = 1;  // values a question may name (see step 3)
+  LtsLang lang = LtsLang::kIrish;
 };
 
 struct LtsAccuracy {
@@ -184,7 +218,7 @@ struct LtsAccuracy {
 };
 
 struct LtsTrainResult {
-  std::vector<TreeDesc> trees;  // kLtsAlphabetSize trees
+  std::vector<TreeDesc> trees;  // one per letter of the build's alphabet
   LtsAlignCounts align;
   LtsAccuracy heldOut;
   int32_t growWords = 0, pruneWords = 0, heldOutWords = 0;
@@ -199,7 +233,7 @@ struct LtsTrainResult {
 // words, by the rules above (the same result on any thread count).
 void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options, LtsTrainResult* result);
 
-// kxdb lts-train OUT_FOLDER [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]
+// kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]
 int LtsTrainCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 
 }  // namespace kxdb
