@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "core/kx_hashdict.h"
 #include "core/kx_limits.h"
 #include "core/kx_str.h"
+#include "normalise/norm_lists.h"
 #include "normalise_en/address_lists.h"
+#include "normalise_en/number_shapes.h"
 #include "normalise_en/number_words.h"
 
 namespace {
@@ -107,7 +110,57 @@ int32_t ItemLength(const char* at) {
   return n;
 }
 
+// The word count a place-name record gives its name ('1' to '5'), 0 when
+// the name is no key.
+char NameWordCount(const char* name) {
+  if (strnlen(name, kWordKeyBytes) >= static_cast<size_t>(kWordKeyBytes)) return 0;
+  HashDictResult hit;
+  if (TppDict_Find(name, &hit) != 1 || hit.length < 2) return 0;
+  return static_cast<char>(hit.value[1]);
+}
+
+// Given names that open a person's name rather than a street's.
+constexpr const char* kGivenNames[] = {"Henry", "Louis", "Mary", "Patrick"};
+
 }  // namespace
+
+int32_t Street_ClassifyName(const char* classes, int32_t* count, const char (*slots)[kStreetSlotBytes]) {
+  if (classes == nullptr || count == nullptr || slots == nullptr) return 0;
+  const int32_t total = *count;
+  if (total < 1 || total > kStreetNameMaxWords) return 0;
+  if (static_cast<int32_t>(strnlen(classes, kStreetNameMaxWords + 1)) < total) return 0;
+  for (int32_t i = 0; i < total; ++i)
+    if (strnlen(slots[i], kStreetSlotBytes) >= static_cast<size_t>(kStreetSlotBytes)) return 0;
+  for (int32_t n = total; n >= 1; --n) {
+    bool names = true;
+    for (int32_t i = 0; i < n; ++i) names = names && classes[i] == 'N';
+    if (!names) continue;
+    char name[kWordLineBytes] = "";
+    for (int32_t i = 0; i < n; ++i)
+      if (!(i == 0 || Put(name, kWordLineBytes, "-")) || !Put(name, kWordLineBytes, slots[i])) return 0;
+    const char found = NameWordCount(name);
+    if (n >= 3) {
+      if (found != static_cast<char>('0' + n)) continue;
+    } else if (n == 2) {
+      const bool sainteMarie = found == 0 && Str_CaseCompare(name, "Sainte-Marie") == 0;
+      if (!sainteMarie && found != '2') continue;
+    } else {
+      if (found != '1') continue;
+      // A company's initials, never a street.
+      if (std::strcmp(name, "EADS") == 0) return 0;
+      if (total > 1) {
+        bool refused = NormList_FindAbbrev(StreetAbbrevList, name, kStreetAbbrevCount, 'I') >= 0 ||
+                       NormList_FindString(StreetWordList, name, kStreetWordCount, 'I') >= 0 ||
+                       Roman_IsNumeral(slots[1]) == 1;
+        for (const char* given : kGivenNames) refused = refused || Str_CaseCompare(name, given) == 0;
+        if (refused) return 0;
+      }
+    }
+    *count = n;
+    return 1;
+  }
+  return 0;
+}
 
 int32_t Address_SpellCharacters(char* out, int32_t outSize, const char* item, int32_t zeroMode) {
   if (out == nullptr || outSize < 1) return 0;

@@ -83,6 +83,21 @@ int32_t Street_IsNameWord(char* word);
 // ordinal suffix ("21st", "112th", "1,003rd"; not "11st" or "3th").
 int32_t Street_OrdinalSuffix(const char* word);
 
+// The words of a candidate street name, one a slot, as the number-and-street
+// reader collects them.
+inline constexpr int32_t kStreetSlotBytes = 60;
+inline constexpr int32_t kStreetNameMaxWords = 5;
+
+// How many of the first *count words (1 to 5; the class string holds one
+// letter a word, 'N' a name word) form one name of the place-name
+// dictionary: the words joined with '-' must be a key whose record gives
+// that many words ("New-York" two). Tried from all the words down to one.
+// A single word is refused when a second word follows it and it is a street
+// word or abbreviation ("Park Lane" is the street reader's), a given name
+// ("Patrick Kavanagh") or the second word is a roman numeral ("Henry V").
+// 1 with *count set; 0 (count unchanged) when none.
+int32_t Street_ClassifyName(const char* classes, int32_t* count, const char (*slots)[kStreetSlotBytes]);
+
 // 1 when the text opens with a house number and a street the address reader
 // takes on the street's own shape ("1234 Main St.", "12 N Oak Rd"), without
 // the help of an "at" or "on" before it; else 0. Nothing is added. The

@@ -16,6 +16,10 @@ extern const AbbrevEntry StreetAbbrevList[kStreetAbbrevCount];
 // The street words themselves ("Alley" ... "Wells").
 inline constexpr int32_t kStreetWordCount = 211;
 extern const char* const StreetWordList[kStreetWordCount];
+// Abbreviations read inside a street name ("MT" Mount, "ST" Saint, "STE"
+// Sainte, "UNIV" University, the directions), capitals.
+inline constexpr int32_t kStreetNameAbbrevCount = 116;
+extern const AbbrevEntry StreetNameAbbrevList[kStreetNameAbbrevCount];
 
 // Directions: "NE" Northeast, "S.W" Southwest; and the words.
 inline constexpr int32_t kAddressCompassAbbrevCount = 12;

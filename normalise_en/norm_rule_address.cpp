@@ -1,7 +1,10 @@
-// The address recogniser of the English builds: a street address read item
-// by item and accepted by its shape ("12 Main St. Apt 4", "5th Ave."), or a
-// region and its postal code ("ON K1A 0B1", "Calif. 90210"). Every token it
-// makes is of class 17 and spans the whole address.
+// The address recogniser of the English builds: a post office box ("P.O.
+// Box 1234"), a street address read item by item and accepted by its shape
+// ("12 Main St. Apt 4", "5th Ave."), a region and its postal code ("ON K1A
+// 0B1", "Calif. 90210"), or a house number before a street the place-name
+// dictionary knows, with the region and code that may follow it ("at 1905
+// Rio de Janeiro", "305 Galway NY 10118"). Every token it makes is of class
+// 17.
 //
 // Nothing is added to the table before the address is accepted, so a
 // refusal leaves the table as it was.
@@ -12,6 +15,7 @@
 #include "normalise/norm_context.h"
 #include "normalise/norm_lists.h"
 #include "normalise/norm_pattern.h"
+#include "normalise/norm_text.h"
 #include "normalise_en/address_helpers.h"
 #include "normalise_en/address_lists.h"
 #include "normalise_en/norm_rules_en.h"
@@ -50,6 +54,7 @@ struct Item {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsCapital(char c) { return (Char_ClassS(c) & kCharCapital) != 0; }
+inline bool IsLetter(char c) { return (Char_ClassS(c) & (kCharSmall | kCharCapital)) != 0; }
 inline int32_t Length(const char* text) { return static_cast<int32_t>(std::strlen(text)); }
 
 bool AllDigits(const char* text) {
@@ -198,11 +203,12 @@ int32_t AddItems(NormContext* context, const Item* items, int32_t n, int32_t sta
 }
 
 // A street address: -1 when none starts here, 0 when the table filled, else
-// the bytes taken. With `add` false nothing is added and the word before
-// the address is not looked at (a look ahead for the number rules).
-int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text, int32_t offset, bool add) {
+// the bytes taken. With `add` false nothing is added. `afterAtOnOnto` is 1
+// when "at", "on" or "onto" came before. *abbreviated (when given) tells
+// whether an accepted street type was written as an abbreviation.
+int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text, int32_t offset, bool add,
+                    int32_t afterAtOnOnto, bool* abbreviated = nullptr) {
   if (!IsDigit(text[0]) && !IsCapital(text[0])) return -1;
-  const int32_t afterAtOnOnto = add ? AfterAtOnOnto(context) : 0;
   Item items[kMaxAddressItems];
   char classes[kMaxAddressItems + 1] = {};
   int32_t count = 0;
@@ -327,6 +333,11 @@ int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text,
   const int32_t n = AcceptedItems(items, classes, count, afterAtOnOnto);
   if (n == 0) return -1;
   const int32_t end = items[n - 1].stop;
+  if (abbreviated != nullptr) {
+    *abbreviated = false;
+    for (int32_t i = 0; i < n; ++i)
+      *abbreviated = *abbreviated || (classes[i] == 'S' && std::strcmp(items[i].words, items[i].text) != 0);
+  }
   if (!add) return end;
   if (AddItems(context, items, n, offset, offset + end) == 0) return 0;
   match->start = offset;
@@ -335,8 +346,15 @@ int32_t ParseStreet(NormContext* context, PatternMatch* match, const char* text,
 }
 
 // A region then its postal code: -1 when none starts here, 0 when the table
-// filled, else the bytes taken.
-int32_t ReadRegionAndCode(NormContext* context, const char* text, int32_t offset) {
+// filled, else the bytes taken. After a house number and street
+// (`afterStreet` 1) a ',' may come first. With `add` false nothing is added.
+int32_t ReadRegionAndCode(NormContext* context, const char* text, int32_t offset, int32_t afterStreet, bool add) {
+  int32_t lead = 0;
+  if (afterStreet != 0 && text[0] == ',' && text[1] == ' ') lead = 2;
+  if (lead > 0) {
+    const int32_t r = ReadRegionAndCode(context, text + lead, offset + lead, 0, add);
+    return r > 0 ? r + lead : r;
+  }
   if (!IsCapital(text[0])) return -1;
   char region[kWordLineBytes] = "";
   int32_t pos = 0;
@@ -407,9 +425,178 @@ int32_t ReadRegionAndCode(NormContext* context, const char* text, int32_t offset
   char spoken[kWordLineBytes];
   if (Address_SpellCharacters(spoken, kWordLineBytes, code, zeroMode) == 0) return 0;
   const int32_t end = pos + length;
+  if (!add) return end;
   if (NormTokens_Add(context, region, offset, offset + end, kTokenAddress) == 0) return 0;
   if (NormTokens_Add(context, spoken, offset, offset + end, kTokenAddress) == 0) return 0;
   return end;
+}
+
+// A house number and the words of a street name the place-name dictionary
+// knows ("1905 Rio de Janeiro", "12 St. Patrick"): what is said and the bytes
+// taken, the final full stop left to the sentence end.
+struct NumberStreet {
+  char words[kWordLineBytes];
+  int32_t length;
+};
+
+// The words of a name word: its abbreviation expanded (a direction or a
+// name word such as "Mt" Mount, "St" Saint), else the word itself.
+const char* NameWordExpansion(const char* word) {
+  const char* e = FindAbbrev(AddressCompassAbbrevList, kAddressCompassAbbrevCount, word);
+  if (e == nullptr) e = FindAbbrev(StreetNameAbbrevList, kStreetNameAbbrevCount, word);
+  return e != nullptr ? e : word;
+}
+
+bool IsNameByte(char c) { return IsLetter(c) || c == '\'' || c == '-' || c == '.'; }
+
+// -1 when no house number and dictionary street start here, else the bytes
+// taken (the reading in *out).
+int32_t ReadNumberStreet(const char* text, NumberStreet* out) {
+  int32_t digits = 0;
+  while (IsDigit(text[digits])) ++digits;
+  if (digits < 1 || digits > 5 || text[digits] != ' ') return -1;
+  char number[kWordKeyBytes];
+  std::memcpy(number, text, static_cast<size_t>(digits));
+  number[digits] = '\0';
+
+  char slots[kStreetNameMaxWords][kStreetSlotBytes] = {};
+  int32_t slotEnd[kStreetNameMaxWords] = {};  // bytes of the text up to the slot's word, its full stop aside
+  bool slotLast[kStreetNameMaxWords] = {};      // the slot ends its written word
+  int32_t count = 0;
+  int32_t pos = digits + 1;
+  // The first word has a capital; later ones may not ("Rio de Janeiro").
+  while (count < kStreetNameMaxWords && (IsCapital(text[pos]) || (count > 0 && IsLetter(text[pos])))) {
+    int32_t n = 0;
+    while (IsNameByte(text[pos + n]) && n < kMaxTokenText + 1) ++n;
+    if (n > kMaxTokenText) break;
+    const char stop = text[pos + n];
+    if (IsDigit(stop)) break;
+    char word[kWordKeyBytes];
+    std::memcpy(word, text + pos, static_cast<size_t>(n));
+    word[n] = '\0';
+    int32_t w = n;
+    if (word[w - 1] == '.') word[--w] = '\0';
+    if (w == 0 || word[w - 1] == '-' || (std::strchr(word, '.') != nullptr && NameWordExpansion(word) == word)) break;
+    const char* said = NameWordExpansion(word);
+    char parts[kWordKeyBytes];
+    Copy(parts, kWordKeyBytes, said);
+    if (said == word && Street_HyphensToBlanks(parts) == 0) break;
+    // Each part of a hyphenated word is a word of the name ("Saint-Patrick").
+    bool ok = true;
+    for (char* part = parts; ok && *part != '\0';) {
+      char* blank = std::strchr(part, ' ');
+      if (blank != nullptr) *blank = '\0';
+      if (count == kStreetNameMaxWords || *part == '\0' || !Copy(slots[count], kStreetSlotBytes, part)) {
+        ok = false;
+        break;
+      }
+      slotEnd[count] = pos + w;
+      slotLast[count] = blank == nullptr;
+      ++count;
+      part = blank != nullptr ? blank + 1 : part + Length(part);
+    }
+    if (!ok) {
+      while (count > 0 && !slotLast[count - 1]) --count;
+      break;
+    }
+    pos += n;
+    if (text[pos] != ' ' || text[pos + 1] == ' ') break;
+    ++pos;
+  }
+  if (count == 0) return -1;
+  char classes[kStreetNameMaxWords + 1] = {};
+  std::memset(classes, 'N', static_cast<size_t>(count));
+  int32_t k = count;
+  if (Street_ClassifyName(classes, &k, slots) == 0 || !slotLast[k - 1]) return -1;
+  if (Address_NumberToWords(out->words, kWordLineBytes, number, 0) == 0) return -1;
+  for (int32_t i = 0; i < k; ++i) {
+    const int32_t used = Length(out->words);
+    if (used + 1 + Length(slots[i]) >= kWordLineBytes) return -1;
+    out->words[used] = ' ';
+    std::memcpy(out->words + used + 1, slots[i], static_cast<size_t>(Length(slots[i])) + 1);
+  }
+  // An abbreviation's full stop inside the address is taken; a last one is
+  // left to the sentence end.
+  out->length = slotEnd[k - 1];
+  return out->length;
+}
+
+// Where a region and postal code after a street would start: blanks, tabs,
+// line ends and markers skipped.
+int32_t SkipToRegion(const char* text) {
+  int32_t i = 0;
+  while (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') ++i;
+  return i + NormStr_SkipMarkers(text + i);
+}
+
+// A house number and dictionary street, with a region and postal code after
+// it when one follows. It stands only after "at", "on", "onto" or before
+// its postal code: elsewhere a number before a place name is a count ("12
+// Dublin fans"). -1, 0 when the table filled, else the bytes taken.
+int32_t NumberStreetAddress(NormContext* context, const char* text, int32_t offset, bool add,
+                            int32_t afterAtOnOnto) {
+  NumberStreet street{};
+  const int32_t n = ReadNumberStreet(text, &street);
+  if (n < 0) return -1;
+  const int32_t skip = n + SkipToRegion(text + n);
+  const bool regionMayFollow = skip > n || text[n] == ',';
+  const int32_t region = regionMayFollow ? ReadRegionAndCode(context, text + skip, offset + skip, 1, false) : -1;
+  if (region <= 0 && afterAtOnOnto == 0) return -1;
+  if (!add) return region > 0 ? skip + region : n;
+  if (NormTokens_Add(context, street.words, offset, offset + n, kTokenAddress) == 0) return 0;
+  if (region <= 0) return n;
+  const int32_t r = ReadRegionAndCode(context, text + skip, offset + skip, 1, true);
+  if (r == 0) return 0;
+  return r > 0 ? skip + r : n;
+}
+
+// A post office box: "P.O. Box 1234", "PO Box 12", "P.O.Box 7B". Its
+// number is said one character at a time, as box numbers are (one two three
+// four). Read here whole, so the full stops of "P.O." end no sentence. -1,
+// 0 when the table filled, else the bytes taken.
+int32_t PostOfficeBox(NormContext* context, const char* text, int32_t offset) {
+  int32_t pos = 0;
+  if (std::strncmp(text, "P.O.", 4) == 0)
+    pos = 4;
+  else if (std::strncmp(text, "PO", 2) == 0 || std::strncmp(text, "P.O", 3) == 0)
+    pos = text[1] == '.' ? 3 : 2;
+  else
+    return -1;
+  if (text[pos] == ' ') ++pos;
+  if (std::strncmp(text + pos, "Box", 3) != 0 && std::strncmp(text + pos, "BOX", 3) != 0 &&
+      std::strncmp(text + pos, "box", 3) != 0)
+    return -1;
+  pos += 3;
+  if (text[pos] != ' ') return -1;
+  ++pos;
+  int32_t n = 0;
+  while (IsDigit(text[pos + n]) || IsCapital(text[pos + n])) ++n;
+  if (n == 0 || n > kMaxTokenText || !IsDigit(text[pos])) return -1;
+  if ((Char_ClassS(text[pos + n]) & (kCharSmall | kCharCapital)) != 0) return -1;
+  char item[kWordKeyBytes];
+  std::memcpy(item, text + pos, static_cast<size_t>(n));
+  item[n] = '\0';
+  char words[kWordLineBytes] = "P.O. Box ";
+  constexpr int32_t kLead = 9;
+  char number[kWordLineBytes];
+  if (Address_SpellCharacters(number, kWordLineBytes, item, 1) == 0) return -1;
+  if (!Copy(words + kLead, kWordLineBytes - kLead, number)) return -1;
+  if (NormTokens_Add(context, words, offset, offset + pos + n, kTokenAddress) == 0) return 0;
+  return pos + n;
+}
+
+// Words before a number that make it part of a name or a count, never a
+// house number ("the 2004 Olympic Park").
+bool AfterDeterminer(const NormContext* context) {
+  static constexpr const char* kDeterminers[] = {"a",    "an",  "each", "every", "her",   "his",   "its", "my",
+                                                 "our",  "that", "the", "their", "these", "this", "those", "your"};
+  const NormTokenTable* table = context->tokens;
+  if (table == nullptr || table->count < 1 || table->count > kMaxSpanTokens) return false;
+  const NormToken& last = table->tokens[table->count - 1];
+  if (last.breakCode != 0) return false;
+  for (const char* d : kDeterminers)
+    if (IsWord(last, d)) return true;
+  return false;
 }
 
 }  // namespace
@@ -417,12 +604,30 @@ int32_t ReadRegionAndCode(NormContext* context, const char* text, int32_t offset
 int32_t Address_StreetFollows(NormContext* context, const char* text) {
   if (context == nullptr || text == nullptr || !IsDigit(text[0])) return 0;
   PatternMatch match;
-  return ParseStreet(context, &match, text, 0, false) > 0 ? 1 : 0;
+  bool abbreviated = false;
+  // After "the", "a", "this" ... a number before a name and a street word
+  // is a year or a count ("the 2004 Olympic Park"); a written street
+  // abbreviation still marks an address ("the 1234 Main St. shop").
+  if (AfterDeterminer(context))
+    return ParseStreet(context, &match, text, 0, false, 0, &abbreviated) > 0 && abbreviated ? 1 : 0;
+  if (ParseStreet(context, &match, text, 0, false, 0) > 0) return 1;
+  return NumberStreetAddress(context, text, 0, false, AfterAtOnOnto(context)) > 0 ? 1 : 0;
 }
 
 int32_t NormRule_Address(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
   if (context == nullptr || context->tokens == nullptr || match == nullptr || text == nullptr) return -1;
-  const int32_t street = ParseStreet(context, match, text, offset, true);
+  const int32_t box = PostOfficeBox(context, text, offset);
+  if (box >= 0) return box;
+  const int32_t afterAtOnOnto = AfterAtOnOnto(context);
+  // A dictionary street that reads further than the item reader ("at 305
+  // New York, NY 10118", where the item reader stops at "305 New") is
+  // taken whole.
+  const bool numberStreetFirst =
+      IsDigit(text[0]) && !AfterDeterminer(context) &&
+      NumberStreetAddress(context, text, offset, false, afterAtOnOnto) >
+          ParseStreet(context, match, text, offset, false, afterAtOnOnto);
+  if (numberStreetFirst) return NumberStreetAddress(context, text, offset, true, afterAtOnOnto);
+  const int32_t street = ParseStreet(context, match, text, offset, true, afterAtOnOnto);
   if (street >= 0) return street;
-  return ReadRegionAndCode(context, text, offset);
+  return ReadRegionAndCode(context, text, offset, 0, true);
 }

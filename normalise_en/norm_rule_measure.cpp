@@ -105,10 +105,22 @@ bool StartsAbbreviation(const char* unitText) {
          NormList_FindAbbrev(PeriodAbbrevList, m.text, kPeriodAbbrevCount, 'S') >= 0;
 }
 
+// An ASCII foot mark in "a 75' boat": after "a" or "an" and before a word
+// in small letters the measure describes a thing, and its mark is a length.
+bool AsciiFeetBeforeNoun(const NormContext* context, const char* after) {
+  const NormTokenTable* table = context != nullptr ? context->tokens : nullptr;
+  if (table == nullptr || table->count < 1 || table->count > kMaxSpanTokens) return false;
+  const NormToken& last = table->tokens[table->count - 1];
+  if (last.breakCode != 0 || (Str_CaseCompare(last.text, "a") != 0 && Str_CaseCompare(last.text, "an") != 0))
+    return false;
+  return after[0] == ' ' && (Char_ClassS(after[1]) & kCharSmall) != 0;
+}
+
 // Hosts type the foot and inch marks as ASCII quotes, which also open and
 // close quotations and stand for minutes and seconds: such a mark is a
-// unit only where it reads feet or inches (6'2" tall, 5' tall).
+// unit only where it reads feet or inches (6'2" tall, 5' tall, a 75' boat).
 bool AsciiMarkIsLength(char mark, const NormContext* context, const char* after) {
+  if (mark == '\'' && AsciiFeetBeforeNoun(context, after)) return true;
   const char key[2] = {mark, '\0'};
   const int32_t index = FindKey(key);
   if (index < 0) return false;
@@ -373,7 +385,11 @@ int32_t NormRule_Measure(NormContext* context, PatternMatch* match, const char* 
   const int32_t checkIndex = index >= 0 ? index : wordIndex;
   if (dottedIndex < 0) {
     const char* number = s.way == Way::kDigits ? s.groups[0] : "";
-    if (Measure_IsUnitException(checkIndex, s.spaced ? 1 : 0, number, s.way == Way::kDigits ? s.groupCount : 0,
+    // A foot mark before a noun reads feet, so the minute-mark tests do not
+    // apply to it.
+    const bool feetBeforeNoun = std::strcmp(unit, "'") == 0 && AsciiFeetBeforeNoun(context, text + uStart + unitBytes);
+    if (!feetBeforeNoun &&
+        Measure_IsUnitException(checkIndex, s.spaced ? 1 : 0, number, s.way == Way::kDigits ? s.groupCount : 0,
                                 context, text + uStart + unitBytes) != 0)
       return -1;
     if (SingleChar(unit) && text[uStart + 1] == '.' && IsLetter(text[uStart + 2]) && StartsAbbreviation(text + uStart))
@@ -402,6 +418,8 @@ int32_t NormRule_Measure(NormContext* context, PatternMatch* match, const char* 
     end += adjust;
   } else if (wordIndex >= 0) {
     if (NormWords_Append(unitLine, unit) == 0) return 0;
+  } else if (std::strcmp(unit, "'") == 0 && AsciiFeetBeforeNoun(context, after)) {
+    if (NormWords_Append(unitLine, "feet") == 0) return 0;
   } else {
     if (Measure_PrimeUnitWord(unitLine, number, index, context, after) <= 0) return 0;
     if (slash >= 0) {

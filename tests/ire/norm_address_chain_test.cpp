@@ -79,3 +79,19 @@ TEST(AddressLookAhead, OnlyAStreetOfItsOwnShapeCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// After "the", "a", "this" ... a house number needs its street written as an
+// abbreviation: "the 2004 Olympic Park" is a year's park.
+TEST(AddressLookAhead, AfterADeterminerOnlyAnAbbreviatedStreetCounts) {
+  for (const char* word : {"the", "The", "a", "this", "their"}) {
+    NormFixture f;
+    NormTokens_AddOne(f.context, word, 0, 3, kTokenWord);
+    EXPECT_EQ(Address_StreetFollows(f.context, "2004 Olympic Park"), 0) << word;
+    EXPECT_EQ(Address_StreetFollows(f.context, "305 Elm Street"), 0) << word;
+    EXPECT_EQ(Address_StreetFollows(f.context, "1234 Main St. shop"), 1) << word;
+  }
+}
+
+}  // namespace

@@ -3,9 +3,10 @@
 region lists that street addresses and postal codes are read with.
 
 Sources:
-- Street suffixes and secondary unit designators: USPS Publication 28,
-  Postal Addressing Standards, appendices C1 and C2 (a work of the United
-  States government, public domain). Each key below is one of the commonly
+- Street suffixes, the abbreviations inside street names and secondary
+  unit designators: USPS Publication 28, Postal Addressing Standards,
+  appendices C1 and C2 (a work of the United States government, public
+  domain). Each key below is one of the commonly
   used forms Publication 28 lists for a suffix; the expansion is the
   suffix's primary name, written in title case.
 - State and territory codes and names: ISO 3166-2:US from Debian's
@@ -86,6 +87,36 @@ Stream Street Streets Summit Terrace Throughway Trace Traces Track Tracks Traffi
 Underpass Union Unions Valley Valleys Viaduct View Views Village Villages Ville Vista Walk Walks Wall Way
 Ways Well Wells""".split()
 
+# Abbreviations read inside a street name ("12 Mt. Pleasant", "5 St. Patrick"):
+# the standard suffix abbreviations of USPS Publication 28 appendix C1 for
+# the words that also open or continue place names, its directional
+# abbreviations (N, NE ... W), and the name words "ST" Saint, "STE" Sainte,
+# "MT" Mount and "UNIV" University (public domain, as above).
+STREET_NAME_ABBREVS = [
+    ("BCH", "Beach"), ("BLF", "Bluff"), ("BLFS", "Bluffs"), ("BLVD", "Boulevard"), ("BND", "Bend"),
+    ("BR", "Branch"), ("BRG", "Bridge"), ("BRK", "Brook"), ("BRKS", "Brooks"), ("BTM", "Bottom"),
+    ("BYP", "Bypass"), ("CLB", "Club"), ("CLF", "Cliff"), ("CLFS", "Cliffs"), ("CMN", "Common"),
+    ("CMP", "Camp"), ("COR", "Corner"), ("CORS", "Corners"), ("CPE", "Cape"), ("CRES", "Crescent"),
+    ("CRK", "Creek"), ("CRST", "Crest"), ("CSWY", "Causeway"), ("CTR", "Center"), ("CTRS", "Centers"),
+    ("CV", "Cove"), ("CYN", "Canyon"), ("DL", "Dale"), ("DM", "Dam"), ("DV", "Divide"), ("E", "East"),
+    ("EST", "Estate"), ("ESTS", "Estates"), ("EXPY", "Expressway"), ("EXT", "Extension"), ("FLD", "Field"),
+    ("FLDS", "Fields"), ("FLS", "Falls"), ("FLT", "Flat"), ("FLTS", "Flats"), ("FRD", "Ford"),
+    ("FRG", "Forge"), ("FRK", "Fork"), ("FRKS", "Forks"), ("FRST", "Forest"), ("FRY", "Ferry"),
+    ("FT", "Fort"), ("GDN", "Garden"), ("GDNS", "Gardens"), ("GLN", "Glen"), ("GRN", "Green"),
+    ("GRV", "Grove"), ("HBR", "Harbor"), ("HL", "Hill"), ("HLS", "Hills"), ("HOLW", "Hollow"),
+    ("HTS", "Heights"), ("HVN", "Haven"), ("INLT", "Inlet"), ("IS", "Island"), ("ISS", "Islands"),
+    ("JCT", "Junction"), ("KNL", "Knoll"), ("KY", "Key"), ("LCK", "Lock"), ("LDG", "Lodge"), ("LGT", "Light"),
+    ("LK", "Lake"), ("LKS", "Lakes"), ("LNDG", "Landing"), ("MDW", "Meadow"), ("MDWS", "Meadows"),
+    ("ML", "Mill"), ("MLS", "Mills"), ("MNR", "Manor"), ("MSN", "Mission"), ("MT", "Mount"),
+    ("MTN", "Mountain"), ("MTNS", "Mountains"), ("N", "North"), ("NCK", "Neck"), ("NE", "Northeast"),
+    ("NW", "Northwest"), ("ORCH", "Orchard"), ("PLN", "Plain"), ("PLNS", "Plains"), ("PNES", "Pines"),
+    ("PR", "Prairie"), ("PRT", "Port"), ("PT", "Point"), ("PTS", "Points"), ("RDG", "Ridge"),
+    ("RIV", "River"), ("RNCH", "Ranch"), ("RPDS", "Rapids"), ("S", "South"), ("SE", "Southeast"),
+    ("SHR", "Shore"), ("SHRS", "Shores"), ("SMT", "Summit"), ("SPG", "Spring"), ("SPGS", "Springs"),
+    ("SQ", "Square"), ("ST", "Saint"), ("STA", "Station"), ("STE", "Sainte"), ("STRM", "Stream"),
+    ("SW", "Southwest"), ("UN", "Union"), ("UNIV", "University"), ("VLG", "Village"), ("VLY", "Valley"),
+    ("VW", "View"), ("W", "West"), ("WLS", "Wells"), ("XING", "Crossing"),
+]
 # Pairs of lists: (C name, count constant, rows).
 COMPASS_ABBREVS = [("E", "East"), ("N", "North"), ("N.E", "Northeast"), ("N.W", "Northwest"), ("NE", "Northeast"),
                    ("NW", "Northwest"), ("S", "South"), ("S.E", "Southeast"), ("S.W", "Southwest"),
@@ -187,6 +218,9 @@ def main():
     lines.append("")
     lines += string_list("StreetWordList", "kStreetWordCount", STREET_WORDS, "Street words, sorted.")
     lines.append("")
+    lines += abbrev_list("StreetNameAbbrevList", "kStreetNameAbbrevCount", sorted(STREET_NAME_ABBREVS),
+                         "Abbreviations inside street names, capitals, sorted (USPS Publication 28; public domain).")
+    lines.append("")
     lines += abbrev_list("AddressCompassAbbrevList", "kAddressCompassAbbrevCount", COMPASS_ABBREVS,
                          "Direction abbreviations, sorted.")
     lines.append("")
@@ -225,7 +259,7 @@ def main():
     lines += string_list("StateNameListAustralia", "kAustralianStateCount", AUSTRALIAN_STATES,
                          "Australian state and territory names, sorted.")
     print("\n".join(lines))
-    print(f"// rows: street {len(street)}, words {len(STREET_WORDS)}, codes {len(state_codes)}, "
+    print(f"// rows: street {len(street)}, words {len(STREET_WORDS)}, names {len(STREET_NAME_ABBREVS)}, codes {len(state_codes)}, "
           f"old {len(old)}, names {len(state_names)}", file=sys.stderr)
 
 
