@@ -15,6 +15,7 @@
 
 struct TaggerState;
 struct UserDict;
+struct NormScratch;
 
 // The tagger's boundary-mark string of a word: one mark per letter.
 inline constexpr int32_t kNormBoundaryMarkBytes = 30;
@@ -126,4 +127,5 @@ struct NormContext {
   NormTokenTable* tokens;  // owned
   UserDict* userDict;      // not owned; its mode byte chooses plain splitting or the rules
   TaggerState* tagger;     // owned; null when the build has no tagger yet
+  NormScratch* scratch;    // owned work lines (normalise/norm_context.h); null: none
 };

@@ -72,7 +72,8 @@ int32_t TextWriter_Finish(TextWriter* w);
 // inside words and tags too (this runs before the markup is read); null:
 // only marker pairs are kept whole.
 int32_t TextPass_UserDict(const UserDict* dict, const char* input, TextWriter* w);
-// Special symbols and marker pairs pass whole; no symbol code table applies
+// Special symbols and marker pairs pass whole (text_pass_symbols.cpp; the
+// French build has its own pass, which also makes 0x92 an apostrophe); no symbol code table applies
 // to marker pairs in these builds, so they stay as they are. A symbol lead
 // 0x8F 0x9D at the very end of the input, without its code byte, is dropped.
 int32_t TextPass_Symbols(const char* input, TextWriter* w);

@@ -105,7 +105,8 @@ NormContext* TextNormaliser_Create() {
     }
   }
   context->tokens = NormTokenTable_Create();
-  if (context->tokens == nullptr) {
+  context->scratch = static_cast<NormScratch*>(Mem_Alloc(static_cast<int32_t>(sizeof(NormScratch))));
+  if (context->tokens == nullptr || context->scratch == nullptr) {
     TextNormaliser_Destroy(context);
     return nullptr;
   }
@@ -116,6 +117,7 @@ void TextNormaliser_Destroy(NormContext* context) {
   if (context == nullptr) return;
   if (context->tagger != nullptr) NewTagger_Destroy(context->tagger);
   NormTokenTable_Free(context->tokens);
+  Mem_Free(context->scratch);
   Mem_Free(context);
 }
 
@@ -161,6 +163,17 @@ int32_t NormWords_Append(char* line, const char* word) {
   std::memcpy(line + used, word, n);
   line[used + n] = ' ';
   line[used + n + 1] = '\0';
+  return 1;
+}
+
+int32_t NormWords_AppendRaw(char* line, const char* text) {
+  if (line == nullptr || text == nullptr) return 0;
+  const size_t used = strnlen(line, kWordLineBytes);
+  if (used >= static_cast<size_t>(kWordLineBytes)) return 0;
+  const size_t n = strnlen(text, kWordLineBytes);
+  if (used + n > static_cast<size_t>(kMaxWordLine)) return 0;
+  std::memcpy(line + used, text, n);
+  line[used + n] = '\0';
   return 1;
 }
 

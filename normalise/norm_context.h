@@ -13,14 +13,29 @@
 #include "core/kx_limits.h"
 
 #include "backend/sentence_handover.h"
+#include "normalise/norm_pattern.h"
 
 // Bytes of the in-band coding that adders look at.
 inline constexpr unsigned char kNormSpellerMark = 0x90;     // before a word of the number speller
 inline constexpr unsigned char kNormFieldSeparator = 0x0F;  // between the fields of a say-as span
 
+// ---- Work lines ---------------------------------------------------------------
+// Word-line work buffers of one context, so that the adders and recognisers
+// keep no 2,900-byte arrays on the stack. Each use owns its lines only while
+// it runs: the dispatcher owns `match` (lent to each recogniser it calls),
+// the adders own `adder`, a recogniser (or say-as reader) owns `rule` and
+// must not hand them to another recogniser.
+inline constexpr int32_t kNormScratchRuleLines = 4;
+struct NormScratch {
+  PatternMatch match;
+  char adder[2][kWordLineBytes];
+  char rule[kNormScratchRuleLines][kWordLineBytes];
+};
+
 // ---- Context and table ------------------------------------------------------
-// A new context with every field 0 and a new cleared table; the tagger state
-// comes from NewTagger_Create when the build links a tagger (else none).
+// A new context with every field 0, a new cleared table and its work lines;
+// the tagger state comes from NewTagger_Create when the build links a tagger
+// (else none).
 // Null when the tagger state cannot be made.
 NormContext* TextNormaliser_Create();
 // Frees the tagger state, the table and the context (null: nothing).
@@ -48,6 +63,9 @@ void NormToken_SetWordListIndex(NormToken* token, int32_t index);
 // line unchanged when line + word + 1 would pass 2,899 bytes (or the line
 // holds no NUL within its buffer); else 1.
 int32_t NormWords_Append(char* line, const char* word);
+// Appends the text as it stands, no blank; 0 with the line unchanged when it
+// would pass 2,899 bytes (or the line holds no NUL within its buffer).
+int32_t NormWords_AppendRaw(char* line, const char* text);
 
 // ---- Token adders ---------------------------------------------------------------
 // Every adder takes the source span [start, end) of its tokens in the span

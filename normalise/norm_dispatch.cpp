@@ -1,6 +1,8 @@
 // The normaliser's run and its dispatcher.
 #include "normalise/norm_dispatch.h"
 
+#include <cstring>
+
 #include "normalise/user_dict.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_handover.h"
@@ -34,6 +36,21 @@ int32_t TextNormaliser_StopSpan(NormContext* context, int32_t count, const char*
   return 1;
 }
 
+namespace {
+
+int32_t Walk(const char* text, NormContext* context, int32_t carry, const NormDispatchSlots* slots,
+             PatternMatch& match);
+
+// A context made without its work lines (a hand-made one) lends the
+// recognisers a record of this frame instead.
+[[gnu::noinline]] int32_t WalkWithOwnMatch(const char* text, NormContext* context, int32_t carry,
+                                           const NormDispatchSlots* slots) {
+  PatternMatch match{};
+  return Walk(text, context, carry, slots, match);
+}
+
+}  // namespace
+
 int32_t TextNormaliser_DispatchWith(const char* text, NormContext* context, int32_t carry,
                                     const NormDispatchSlots* slots) {
   if (context == nullptr || context->tokens == nullptr || slots == nullptr) return 0;
@@ -41,8 +58,18 @@ int32_t TextNormaliser_DispatchWith(const char* text, NormContext* context, int3
     context->consumedCount = 0;
     return 0;
   }
+  if (context->scratch == nullptr) return WalkWithOwnMatch(text, context, carry, slots);
+  // The recognisers' work record lives in the context, not on the stack.
+  PatternMatch& match = context->scratch->match;
+  std::memset(&match, 0, sizeof match);
+  return Walk(text, context, carry, slots, match);
+}
+
+namespace {
+
+int32_t Walk(const char* text, NormContext* context, int32_t carry, const NormDispatchSlots* slots,
+             PatternMatch& match) {
   const auto* u = reinterpret_cast<const unsigned char*>(text);
-  PatternMatch match{};
   int32_t endPending = 0;
   int32_t p = 0;
   int32_t saved = 0;
@@ -158,6 +185,8 @@ int32_t TextNormaliser_DispatchWith(const char* text, NormContext* context, int3
     skip();  // nothing applied
   }
 }
+
+}  // namespace
 
 int32_t TextNormaliser_Dispatch(const char* text, NormContext* context, int32_t carry) {
   return TextNormaliser_DispatchWith(text, context, carry, &NormDispatch_BuildSlots);

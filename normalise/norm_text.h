@@ -28,6 +28,12 @@ int32_t NormChar_IsDash(char c);
 // '\''; 0x84, 0x93, 0x94, 0xAB, 0xBB give '"'; 0x8B '<', 0x9B '>'; 0x96,
 // 0x97 and the soft hyphen 0xAD '-'. Everything else comes back unchanged.
 char NormChar_FoldTypographic(char c);
+// 1 for a letter (capital or small, ASCII or the upper Latin-1 range).
+int32_t NormChar_IsLetter(char c);
+// 1 for '*', '+', '-' and '='.
+int32_t NormChar_IsMathSign(char c);
+// 1 for the right single and double quotes 0x92 and 0x94.
+int32_t NormChar_IsRightQuote(char c);
 
 // ---- Predicates (1 or 0) ---------------------------------------------------
 // The byte at n is NUL or a blank, or else NormPattern_CoversSpan (text, n)
@@ -44,6 +50,10 @@ int32_t NormStr_IsLettersAndSymbols(const char* text);
 int32_t NormStr_IsWordChars(const char* text);
 // Non-empty, and digits only.
 int32_t NormStr_IsAllDigits(const char* text);
+// 1 to 4 digits.
+int32_t NormStr_IsShortNumber(const char* text);
+// Non-empty, and only small letters.
+int32_t NormStr_IsAllLower(const char* text);
 // The first n characters are digits (n below 1: the text is not empty).
 int32_t NormStr_StartsWithDigits(const char* text, int32_t n);
 // A number (mode 2, "##NUM##") matches at the start and a blank follows it.

@@ -34,6 +34,15 @@ inline void WordAttr_MarkNotYear(WordAttr* attr) {
 int32_t NumberSpeller_Cardinal(char* out, const char* number, int32_t style, const WordAttr* attr, int32_t leadZero,
                                int32_t tokenClass);
 
+// The name of every digit of the text, one by one, through the build's
+// NumberWords_AppendDigitName (NumberSpeller_HookDigitMode 0 or more names
+// only the last digit). 1; 0 when they do not fit (the names written stay).
+int32_t NumberSpeller_Digits(char* out, const char* text, const WordAttr* attr);
+// Appends the speller mark, the build's name of the digit '0'-'9' and a
+// blank. 1; 0 with the line unchanged when it would pass 2,899 bytes, when
+// the line holds no NUL within its buffer, or for another character.
+int32_t NumberWords_AppendDigitName(char* line, char digit);
+
 // Splits `text` into at most `groupLimit` digit groups (slot g of `groups`
 // receives group g, NUL-ended; the slots are cleared first) under the rules
 // of `mode`, the caller's TokenClass. *separator is the byte found between

@@ -24,10 +24,6 @@ bool EndsWord(const char* p) {
 
 }  // namespace
 
-int32_t NormChar_IsMathSign(char c) { return (c == '*' || c == '+' || c == '-' || c == '=') ? 1 : 0; }
-
-int32_t NormChar_IsRightQuote(char c) { return (U(c) == 0x92 || U(c) == 0x94) ? 1 : 0; }
-
 int32_t NormChar_IsCodedMulDiv(const char* text) {
   if (text == nullptr || U(text[0]) != 0x8F || U(text[1]) != 0x9D) return 0;
   return (U(text[2]) == 0x82 || U(text[2]) == 0x83) ? 1 : 0;

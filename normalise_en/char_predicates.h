@@ -5,11 +5,8 @@
 #include <cstdint>
 
 #include "backend/sentence_handover.h"
+#include "normalise/norm_text.h"
 
-// 1 for '*', '+', '-' and '='.
-int32_t NormChar_IsMathSign(char c);
-// 1 for the right single and double quotes 0x92 and 0x94.
-int32_t NormChar_IsRightQuote(char c);
 // 1 when the text begins with the coded multiplication or division sign
 // (0x8F 0x9D 0x82 or 0x83).
 int32_t NormChar_IsCodedMulDiv(const char* text);

@@ -134,12 +134,6 @@ int32_t Phone_AppendExtensionWord(const char* word, char* line) {
   return 1;
 }
 
-int32_t NormStr_IsShortNumber(const char* text) {
-  if (text == nullptr) return 0;
-  const size_t n = strnlen(text, 5);
-  return (n >= 1 && n <= 4 && NormStr_IsAllDigits(text) != 0) ? 1 : 0;
-}
-
 // ---- Dashed codes and other group shapes --------------------------------------------
 
 int32_t DigitGroup_MatchLengths(int32_t groupCount, GroupSlots groups, char separator) {

@@ -8,6 +8,7 @@
 #include "core/kx_limits.h"
 
 #include "backend/sentence_handover.h"
+#include "normalise/norm_text.h"
 
 struct PatternMatch;
 
@@ -42,8 +43,6 @@ int32_t Phone_HasContext(const NormContext* context, const char* after);
 // Appends "extension" and a blank to the word line (kWordLineBytes) when the
 // word is an extension form and the line has room; always 1.
 int32_t Phone_AppendExtensionWord(const char* word, char* line);
-// 1 for a text of one to four digits.
-int32_t NormStr_IsShortNumber(const char* text);
 
 // ---- Dashed codes and other group shapes --------------------------------------------
 // The count when the separator is '-' or a blank and the lengths are a code

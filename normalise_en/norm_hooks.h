@@ -6,31 +6,22 @@
 #include <cstdint>
 
 #include "backend/sentence_handover.h"
+#include "normalise/norm_lang_hooks.h"
 #include "normalise/number_speller.h"
 
 // ---- Word splitting and tokens ------------------------------------------------
 // Asked by the word splitter for a part of 30 or more characters: 0, the
 // part keeps the length found.
 int32_t Word_HookHyphenSplit();
-// Whether a word takes a special reading (the word rule marks a glued
-// number with it; the tagger keeps a non-numeral stem of a speller word by
-// it): 0 for every word.
-int32_t NormHook_IsSpecialWord(const char* word, int32_t first, int32_t second, const void* extra);
+// NormHook_IsSpecialWord (normalise/norm_lang_hooks.h): 0 for every word.
 // Before a long word is cut: 0, no word-list cut.
 int32_t NormTokens_HookWordListIndex(const char* word);
-// 0: only words led by 0x90 carry speller marks.
-int32_t NormTokens_HookMarkedWord(const char* word);
-// The symbol class of a character for the pattern matcher: 0.
-int32_t NormPattern_HookSymbolClass(char c);
+// NormTokens_HookMarkedWord 0: only words led by 0x90 carry speller marks.
+// NormPattern_HookSymbolClass: 0.
 // A punctuation word of the punctuation rule: 0.
 int32_t Punctuation_HookWord(const NormContext* context, const char* word);
-// Initialisms with an apostrophe and a dot or a letter: 0.
-int32_t Word_HookApostropheDot(const char* word);
-int32_t Word_HookApostropheLetter(const char* word);
-// A forced letter-by-letter reading of an address segment: 0.
-int32_t Word_HookForceSpelling();
-// After an address segment: 0.
-int32_t UrlSegment_HookAfter(const NormContext* context);
+// Word_HookApostropheDot, Word_HookApostropheLetter, Word_HookForceSpelling,
+// UrlSegment_HookAfter: 0.
 
 // ---- Number speller -------------------------------------------------------------
 // Before the decimal part: 0.
@@ -43,9 +34,7 @@ int32_t NumberWords_HookDecimalEnd(char* line, const char* digits);
 int32_t NumberWords_HookSeparator(char* line, const char* digits, int32_t exponent);
 // At a units position: 0.
 int32_t NumberSpeller_HookDigitGroup();
-// Before each digit of the digit speller but the last: -1, every digit word
-// is written.
-int32_t NumberSpeller_HookDigitMode();
+// NumberSpeller_HookDigitMode: -1, every digit word is written.
 // After a scale name: 0.
 int32_t NumberSpeller_HookPosition(const char* digits, int32_t position, int32_t index, int32_t count);
 // Before a teen: 0.

@@ -7,6 +7,7 @@
 
 #include "backend/sentence_handover.h"
 #include "normalise/norm_lists.h"
+#include "normalise/norm_text.h"
 
 // ---- Lists ----------------------------------------------------------------------
 // File-name extensions and their readings ("pdf" "PDF", "exe" "E.X.E"),
@@ -59,8 +60,6 @@ int32_t Word_ArticleThe(char* buffer, int32_t size);
 // dropped; other final letters leave the part whole. The word is rewritten
 // in place (wordSize bytes). 1 when a part lost its ending, else 0.
 int32_t Word_SplitSuffixes(char* word, int32_t wordSize, char* suffix, int32_t suffixSize);
-// 1 for a letter of the character table, ASCII or the upper Latin-1 range.
-int32_t NormChar_IsLetter(char c);
 // 1 when the byte at `position` follows the internal-symbol prefix
 // 0x8F 0x9D and is 0xA0-0xBF or 0x14 (the currency symbols).
 int32_t NormChar_AfterSymbolPrefix(const char* text, int32_t position);
@@ -77,8 +76,6 @@ int32_t Punctuation_HookZero();
 // 1 when the word is "st" (any case) or the next word of `after` (cut at a
 // blank, '!', '.', '?', ',', a marker or 29 bytes) is "Petersburg".
 int32_t Address_IsSaintContext(const char* word, const char* after);
-// Non-empty, and only small letters.
-int32_t NormStr_IsAllLower(const char* text);
 // 1 when the flag is set, there is one digit group and the number is longer
 // than 10 characters and starts with "354".
 int32_t Phone_IsHomeCountryCode(int32_t flag, int32_t groupCount, const char* number);

@@ -181,20 +181,6 @@ int32_t NumberSpeller_Cardinal(char* out, const char* number, int32_t style, con
   return NormStr_Append(out, kWordLineBytes, words);
 }
 
-int32_t NumberSpeller_Digits(char* out, const char* text, const WordAttr*) {
-  if (out == nullptr || text == nullptr) return 0;
-  const char* last = nullptr;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (IsDigit(*p)) last = p;
-  }
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (!IsDigit(*p)) continue;
-    if (p != last && NumberSpeller_HookDigitMode() >= 0) continue;
-    if (NumberWords_AppendDigitName(out, *p) == 0) return 0;
-  }
-  return 1;
-}
-
 int32_t NumberSpeller_Ordinal(char* out, const char* number, const char* suffix, const WordAttr* attr,
                               int32_t leadZero, int32_t tokenClass) {
   if (out == nullptr || number == nullptr) return 0;

@@ -7,8 +7,7 @@
 
 #include "normalise/number_speller.h"
 
-// The name of every digit of the text, one by one. 1; 0 when they do not fit.
-int32_t NumberSpeller_Digits(char* out, const char* text, const WordAttr* attr);
+// NumberSpeller_Digits (normalise/number_speller.h): every digit named.
 // The ordinal words of a number; `suffix` (or null) is appended in place of
 // a plural "s". 1; 0 when they do not fit.
 int32_t NumberSpeller_Ordinal(char* out, const char* number, const char* suffix, const WordAttr* attr,

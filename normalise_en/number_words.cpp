@@ -168,11 +168,6 @@ int32_t NumberWords_AppendZeros(char* line, const char* fraction) {
 
 // ---- Appenders of plain words -------------------------------------------------
 
-int32_t NormWords_AppendRaw(char* line, const char* text) {
-  if (text == nullptr) return 0;
-  return AppendPieces(line, {text}) ? 1 : 0;
-}
-
 int32_t NumberWords_AppendSign(char* line, char sign) {
   const char* word = sign == '-' ? "minus" : sign == '+' ? "plus" : "";
   return AppendPieces(line, {word, " "}) ? 1 : 0;

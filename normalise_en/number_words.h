@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "backend/sentence_handover.h"
+#include "normalise/norm_context.h"
 #include "normalise/norm_lists.h"
 #include "normalise/number_speller.h"
 
@@ -83,8 +84,7 @@ int32_t NumberWords_AppendHundreds(char* line, char digit, int32_t style);
 // Mark and the name of scale record `record` (1-4) of the style's variant
 // table, without the blank (room for it is kept).
 int32_t NumberWords_AppendScaleName(char* line, int32_t style, int32_t variant, int32_t record);
-// The word of a digit '0'-'9' (style 0).
-int32_t NumberWords_AppendDigitName(char* line, char digit);
+// NumberWords_AppendDigitName (normalise/number_speller.h): style 0 words.
 // "point".
 int32_t NumberWords_AppendPoint(char* line);
 // "zero" for each leading '0' of the fraction digits. The count read; 0 when
@@ -93,8 +93,7 @@ int32_t NumberWords_AppendPoint(char* line);
 int32_t NumberWords_AppendZeros(char* line, const char* fraction);
 
 // ---- Appenders of plain words -------------------------------------------------
-// The text as it stands, no blank.
-int32_t NormWords_AppendRaw(char* line, const char* text);
+// NormWords_AppendRaw (normalise/norm_context.h): the text as it stands.
 // "minus" for '-', "plus" for '+', nothing for another character; then a
 // blank.
 int32_t NumberWords_AppendSign(char* line, char sign);

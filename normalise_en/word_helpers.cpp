@@ -114,8 +114,6 @@ int32_t Word_SplitSuffixes(char* word, int32_t wordSize, char* suffix, int32_t s
   return cut ? 1 : 0;
 }
 
-int32_t NormChar_IsLetter(char c) { return IsLetter(c) ? 1 : 0; }
-
 int32_t NormChar_AfterSymbolPrefix(const char* text, int32_t position) {
   if (text == nullptr || position < 2) return 0;
   if (NormStr_HasNoNul(text, position) == 0) return 0;
@@ -154,14 +152,6 @@ int32_t Address_IsSaintContext(const char* word, const char* after) {
   }
   next[n] = '\0';
   return Str_CaseCompare(next, "Petersburg") == 0 ? 1 : 0;
-}
-
-int32_t NormStr_IsAllLower(const char* text) {
-  if (text == nullptr || text[0] == '\0') return 0;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if ((Char_ClassU(U(*p)) & kCharSmall) == 0) return 0;
-  }
-  return 1;
 }
 
 int32_t Phone_IsHomeCountryCode(int32_t flag, int32_t groupCount, const char* number) {

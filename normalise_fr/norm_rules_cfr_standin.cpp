@@ -9,9 +9,5 @@ int32_t NormRule_Measure_Cfr(NormContext*, PatternMatch*, const char*, int32_t) 
 int32_t NormRule_PhoneNumber_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_Fraction_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_Dimension_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
-int32_t NormRule_Abbreviation_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_Ordinal_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
 int32_t NormRule_DigitGroups_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
-int32_t NormRule_Url_Cfr(NormContext*, PatternMatch*, const char*, int32_t, int32_t*) { return -1; }
-int32_t NormRule_Punctuation_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }
-int32_t NormRule_Word_Cfr(NormContext*, PatternMatch*, const char*, int32_t) { return -1; }

@@ -11,6 +11,8 @@
 // this program (else from the system's library path), the database in
 // DBFOLDER is loaded into speaker slot 0, and the speech is fetched buffer by
 // buffer as 16-bit PCM. --transcribe prints the text's transcription instead.
+// With --lang cfr a text in UTF-8 is first rewritten into the Latin-1
+// (Windows-1252) bytes the French build reads; other bytes pass as they are.
 // --phones takes words written in phone names (see kxsay-phones-<lang>);
 // with --transcribe it prints their transcription in the format above, made
 // by the build's own stages: the one transcription that goes through no
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "kxsay_text.h"
 #include "wav_file.h"
 
 namespace {
@@ -193,6 +196,8 @@ int main(int argc, char** argv) {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
   if (phones) return Phones(lang, rest[0], transcribe ? nullptr : rest[1], text, transcribe);
+  // The French tables are Latin-1 (Windows-1252): a UTF-8 text is read in those bytes.
+  if (lang == "cfr") text = kxsay::Utf8ToWindows1252(text);
 
   Library lib;
   std::string tried;

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Orders 3 to 16 without the address slot.
+// Steps 3 to 15: the English chain without its address slot.
 constexpr NormRule kChain[] = {
     NormRule_SayAsSpan,        NormRule_UserDict,       NormRule_NumberDate_Cfr, NormRule_Time_Cfr,
     NormRule_Money,            NormRule_Measure_Cfr,    NormRule_PhoneNumber_Cfr, NormRule_Fraction_Cfr,

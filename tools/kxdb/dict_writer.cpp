@@ -709,6 +709,7 @@ bool EncodeDictValue(const DictEntrySource& e, std::vector<uint8_t>* value, std:
     }
     value->push_back(kDictFieldEnd);
   }
+  if (e.hasF && !dataBytes('F', e.fData, 253)) return false;
   return true;
 }
 
@@ -860,6 +861,10 @@ bool ParseDictSourceLine(const std::string& line, const DictNameTables& names, D
       case 'D':
         if (!ParseNumber(data, &v) || v > 0xFF) return Fail(error, "a bad D byte" + who);
         entry->dFlags = static_cast<uint8_t>(v);
+        break;
+      case 'F':
+        entry->hasF = true;
+        entry->fData = data;
         break;
       default:
         return Fail(error, "a bad extra " + Quote(item) + who);
@@ -1120,7 +1125,9 @@ int DictCommand(const std::vector<std::string>& operands, std::ostream& out, std
   if (!ReadFile(files[0], &bytes, &error)) return failed(error);
   std::vector<DictEntrySource> entries;
   std::vector<DictRecord> records;
-  const DictNameTables& sourceNames = lang == "ste" ? ScottishDictNames() : IrishDictNames();
+  const DictNameTables& sourceNames = lang == "ste"   ? ScottishDictNames()
+                                      : lang == "cfr" ? FrenchDictNames()
+                                                      : IrishDictNames();
   if (!ParseDictSource(std::string(bytes.begin(), bytes.end()), sourceNames, &entries, &error) ||
       !DictRecordsFromEntries(entries, &records, &error)) {
     return failed(files[0] + ": " + error);

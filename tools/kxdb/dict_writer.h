@@ -65,6 +65,8 @@ struct DictEntrySource {
   uint16_t originNumber = 0;
   int16_t rByte = -1;  // R; -1: no field
   uint8_t dFlags = 0;  // D; 0: no field
+  bool hasF = false;   // F (the French flag field; its data may be empty)
+  std::string fData;
   bool raw = false;    // the value is rawValue as it stands
   std::string rawValue;
 };
@@ -86,7 +88,8 @@ bool EncodeDictValue(const DictEntrySource& entry, std::vector<uint8_t>* value, 
 //           e.g. "R II1 D:V/VB1;R EH1 D:V/VB2"; "^" "#" "-" are the
 //           boundary codes
 // extras    blank-separated S=chars (S= alone: an empty S field), M=marks,
-//           O=ORIGIN[/number] (name or code), R=n, D=n (0x.. hex allowed)
+//           O=ORIGIN[/number] (name or code), R=n, D=n (0x.. hex allowed),
+//           F=data (an F field; F= alone: an empty one)
 // A second column starting with '=' gives the whole value as text instead
 // ("Dublin,=C1"). Empty lines and lines starting with '#' are skipped.
 struct DictNameTables {
@@ -108,6 +111,9 @@ const DictNameTables& IrishDictNames();
 // The Scottish English build's names (dict_names_ste.cpp): its phone codes
 // and feature indexes, and analyses with the fourth number.
 const DictNameTables& ScottishDictNames();
+// The Canadian French build's names (dict_names_cfr.cpp): its phone codes,
+// FeatureNames_Cfr indexes and analyses with the fourth number.
+const DictNameTables& FrenchDictNames();
 
 bool ParseDictSourceLine(const std::string& line, const DictNameTables& names, DictEntrySource* entry,
                          std::string* error);

@@ -4,6 +4,7 @@
 
 #include "kxdb/dict_writer.h"
 #include "kxdb/fixture_words.h"
+#include "kxdb/fixture_words_cfr.h"
 #include "kxdb/fixture_words_ste.h"
 #include "kxdb/lexicon.h"
 #include "kxdb/speaker_writer.h"
@@ -87,6 +88,20 @@ bool CountBreakTree(std::vector<uint8_t>* out, std::string* error) {
   return SerialiseTree(tree, TreeForm::kNarrow, out, error);
 }
 
+// The French break tree answers 600 (above the "et" rule's 500) for a word
+// with three or more words after it in its phrase (feature 9), else 0.
+bool WordsAfterBreakTree(std::vector<uint8_t>* out, std::string* error) {
+  TreeDesc tree;
+  TreeNodeDesc after;
+  after.feature = 9;
+  after.threshold = 2;
+  after.yes = TreeLeafRef(0);
+  after.no = TreeLeafRef(1);
+  tree.nodes = {after};
+  tree.leaves = {{0}, {600}};
+  return SerialiseTree(tree, TreeForm::kNarrow, out, error);
+}
+
 }  // namespace
 
 const FixtureVoice* FindFixtureVoice(const std::string& language) {
@@ -109,11 +124,15 @@ bool FixtureDatabaseEntries(const std::string& language, std::vector<ContainerEn
   entries->push_back({"db_build.date", bytes});
 
   const std::string tagger = Cat("data-common/dict-", language, "/");
-  // The Scottish build reads its own phone codes and feature indexes.
-  if (!(language == "ste" ? FixtureSteTaggerFiles(tagger, {}, entries, error)
-                          : FixtureTaggerFiles(tagger, language, {}, entries, error)))
+  // The Scottish and French builds read their own phone codes and feature indexes.
+  if (!(language == "ste"   ? FixtureSteTaggerFiles(tagger, {}, entries, error)
+        : language == "cfr" ? FixtureCfrTaggerFiles(tagger, {}, entries, error)
+                            : FixtureTaggerFiles(tagger, language, {}, entries, error)))
     return false;
-  if (!(language == "ste" ? CountBreakTree(&bytes, error) : Leaf({0}, &bytes, error))) return false;
+  const bool breakTree = language == "ste"   ? CountBreakTree(&bytes, error)
+                         : language == "cfr" ? WordsAfterBreakTree(&bytes, error)
+                                             : Leaf({0}, &bytes, error);
+  if (!breakTree) return false;
   entries->push_back({Cat(tagger, language, "bi.tree3"), bytes});
 
   SpeakerDescription speaker = MakeSyntheticSpeaker(*profile, {});
