@@ -139,9 +139,10 @@ void FrStr_ToLowerCopy(char* dest, const char* text, int32_t destBytes);
 // French letter-to-sound of lower-case letters into out (kFrWorkPhoneBytes);
 // answers the number of two-phone classes met.
 int32_t Pron_LetterToSound_Cfr(const char* letters, uint8_t* out);
-// Fixed English readings in context; may change *mode and *englishFlag.
+// Fixed English readings in context; may change *mode and *englishFlag, and
+// clears the function-word flag of a function word read as English.
 // 1 when it wrote phones.
-int32_t FrPron_Phrases(const char* word, const TaggerWord* words, int32_t index, int32_t count,
+int32_t FrPron_Phrases(const char* word, TaggerWord* words, int32_t index, int32_t count,
                        const uint8_t* languageTable, uint8_t* phones, uint8_t* mode, uint8_t* englishFlag);
 // The word read morpheme by morpheme into the work phones: 1, or -1 when a
 // segment cannot be read.

@@ -1,8 +1,10 @@
 // The tagger step of the common load in the French build: the French main
-// dictionary and the second dictionary of the tagger folder. The French entry
+// dictionary, the second dictionary and the two letter-to-sound tree sets
+// of the tagger folder. The French entry
 // layout is read by the French tagger; this step loads and publishes the sets.
 #include <cstring>
 
+#include "analysis_fr/lts_trees_cfr.h"
 #include "core/kx_hashdict.h"
 
 namespace {
@@ -19,6 +21,11 @@ int32_t Language_Tagger_Init(TaggerData* data, const char* folder) {
     TextAnalDic_Close(data);
     return -1;
   }
+  if (LtsTrees_Load_Cfr(folder) != 1) {
+    TextAnalDic_Close(data);
+    TppDict_Close(data);
+    return -1;
+  }
   TaggerData_SetActive(data);
   return 1;
 }
@@ -28,4 +35,5 @@ void Language_Tagger_Done(TaggerData* data) {
   if (TaggerData_Active() == data) TaggerData_SetActive(nullptr);
   TextAnalDic_Close(data);
   TppDict_Close(data);
+  LtsTrees_Free_Cfr();
 }

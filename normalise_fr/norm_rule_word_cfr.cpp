@@ -316,7 +316,9 @@ int32_t NormRule_Word_Cfr(NormContext* context, PatternMatch* match, const char*
     const NormToken* last = LastToken(context);
     if (last != nullptr && last->tokenClass == kTokenRuleOutput && last->end == offset)
       return AddSpelledLetter(context, text[0], offset) == 0 ? 0 : 1;
-    if (numberAt >= 0 && !IsLetter(text[numberAt + numberLength])) {
+    // "a", "\xe0" and "y" are words ("il a 3 enfants", "\xe0 9 h 30"), not codes.
+    const bool oneLetterWord = text[0] == 'a' || text[0] == '\xe0' || text[0] == 'y';
+    if (numberAt >= 0 && !oneLetterWord && !IsLetter(text[numberAt + numberLength])) {
       if (AddSpelledLetter(context, text[0], offset) == 0) return 0;
       if (afterHyphen || line == nullptr) return 1;
       line[0] = '\0';

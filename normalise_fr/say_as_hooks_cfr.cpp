@@ -1,8 +1,10 @@
 // What the say-as converters ask of the French build (markup/say_as_lang.h).
 // The French build writes no part-of-speech or language spans; its currency
-// codes and postal codes come with its own money and address readers, and
-// until then the converters that ask for them refuse.
+// codes come with its own money reader, and until then the converters that
+// ask for them refuse. Postal codes are Canadian halves or five digits.
 #include "markup/say_as_lang.h"
+
+#include "normalise_fr/phone_cfr.h"
 
 SayAsNumberSeparators SayAs_HookNumberSeparators() { return {',', {' ', '.', '\0', '\0'}}; }
 
@@ -14,4 +16,4 @@ int32_t SayAs_HookWordSpans() { return 0; }
 
 int32_t SayAs_IsCurrencyCode(const char*) { return 0; }
 
-int32_t SayAs_IsPostalCode(const char*) { return 0; }
+int32_t SayAs_IsPostalCode(const char* text) { return PostalCode_Classify_Cfr(text, 1); }

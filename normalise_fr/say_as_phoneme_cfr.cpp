@@ -17,6 +17,7 @@
 #include "normalise/norm_rules_shared.h"
 #include "normalise/norm_text.h"
 #include "normalise_fr/say_as_span_cfr.h"
+#include "normalise_fr/time_cfr.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ struct SpanType {
 // The French readings; the other span types are refused until they are read.
 constexpr SpanType kSpanTypes[] = {
     {kSpanHeadPhoneme, SayAsSpan_Phoneme_Cfr},
+    {kSpanHeadDuration, SayAsSpan_Duration_Cfr},
+    {kSpanHeadTime, SayAsSpan_Time_Cfr},
+    {kSpanHeadTelephone, SayAsSpan_Telephone_Cfr},
 };
 
 inline int32_t Length(const char* text) { return static_cast<int32_t>(std::strlen(text)); }

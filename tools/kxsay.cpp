@@ -26,6 +26,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kxsay_text.h"
@@ -132,7 +133,7 @@ int Speak(const Library& lib, const char* out, const std::string& text) {
   return 0;
 }
 
-int Transcribe(const Library& lib, const std::string& text) {
+int Transcribe(const Library& lib, const std::string& text, bool utf8) {
   auto transcribe = lib.Get<TranscriptionFn>("KX_TextToTranscription");
   if (transcribe == nullptr) return std::fprintf(stderr, "kxsay: the library has no transcription call\n"), 1;
   // Measure, then write into a buffer of the measured size, which the
@@ -143,8 +144,9 @@ int Transcribe(const Library& lib, const std::string& text) {
     std::vector<char> output(static_cast<size_t>(length), '\0');
     result = transcribe(text.c_str(), output.data(), &length, 1, -1, -1, -1, -1, 0, 0);
     if (result == 1) {
-      // As the call gives it: every line already ends with its newline.
-      std::fputs(output.data(), stdout);
+      // As the call gives it (every line already ends with its newline), in
+      // UTF-8 when the text came in UTF-8.
+      std::fputs(utf8 ? kxsay::Windows1252ToUtf8(output.data()).c_str() : output.data(), stdout);
       return 0;
     }
   }
@@ -197,7 +199,12 @@ int main(int argc, char** argv) {
   }
   if (phones) return Phones(lang, rest[0], transcribe ? nullptr : rest[1], text, transcribe);
   // The French tables are Latin-1 (Windows-1252): a UTF-8 text is read in those bytes.
-  if (lang == "cfr") text = kxsay::Utf8ToWindows1252(text);
+  bool utf8 = false;
+  if (lang == "cfr") {
+    std::string converted = kxsay::Utf8ToWindows1252(text);
+    utf8 = converted != text;
+    text = std::move(converted);
+  }
 
   Library lib;
   std::string tried;
@@ -219,7 +226,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kxsay: cannot load the database in '%s' (code %d)\n", rest[0], loaded);
     return 1;
   }
-  const int status = transcribe ? Transcribe(lib, text) : Speak(lib, rest[1], text);
+  const int status = transcribe ? Transcribe(lib, text, utf8) : Speak(lib, rest[1], text);
   unload(0);
   return status;
 }

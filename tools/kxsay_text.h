@@ -9,15 +9,17 @@
 
 namespace kxsay {
 
+// The code points of Windows-1252's bytes 0x80-0x9F (0: unassigned).
+inline constexpr uint16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
 // The Windows-1252 byte of a code point, or 0 when it has none.
 inline unsigned char Windows1252Byte(uint32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
-  static constexpr uint16_t kHigh[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   for (uint32_t i = 0; i < 32; ++i)
-    if (kHigh[i] != 0 && kHigh[i] == cp) return static_cast<unsigned char>(0x80 + i);
+    if (kWindows1252High[i] != 0 && kWindows1252High[i] == cp) return static_cast<unsigned char>(0x80 + i);
   return 0;
 }
 
@@ -63,6 +65,30 @@ inline std::string Utf8ToWindows1252(std::string_view text) {
     if (!NextCodePoint(text, &at, &cp)) return std::string(text);
     const unsigned char b = Windows1252Byte(cp);
     out.push_back(b != 0 || cp == 0 ? static_cast<char>(b) : '?');
+  }
+  return out;
+}
+
+// The UTF-8 form of Windows-1252 text, for printing what the French build
+// writes back in its own bytes. The bytes the code page leaves unassigned
+// become '?'.
+inline std::string Windows1252ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (const char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    uint32_t cp = b;
+    if (b >= 0x80 && b < 0xA0) cp = kWindows1252High[b - 0x80] != 0 ? kWindows1252High[b - 0x80] : '?';
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
   }
   return out;
 }

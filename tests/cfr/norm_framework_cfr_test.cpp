@@ -283,6 +283,10 @@ TEST(KxsayTextCfr, Utf8BecomesWindows1252AndOtherBytesPass) {
       {"\xed\xa0\x80", "\xed\xa0\x80"},           // surrogate
   };
   for (const Row& r : rows) EXPECT_EQ(kxsay::Utf8ToWindows1252(r.in), r.out) << r.in;
+  // What the build writes back prints in UTF-8 again.
+  for (const char* utf8 : {"pay\xc3\xa9 5 \xe2\x82\xac", "\xc5\x93uf", "plain"})
+    EXPECT_EQ(kxsay::Windows1252ToUtf8(kxsay::Utf8ToWindows1252(utf8)), utf8) << utf8;
+  EXPECT_EQ(kxsay::Windows1252ToUtf8("\x81"), "?");
 }
 
 }  // namespace

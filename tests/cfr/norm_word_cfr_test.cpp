@@ -42,7 +42,9 @@ void ExpectRows(const Row* rows, size_t count) {
     NormFixture f;
     EXPECT_EQ(TextNormaliser_RunWith(r.text, f.context, 0, &kSlots), 0);
     EXPECT_EQ(f.Texts(), r.words);
-    if (!r.classes.empty()) EXPECT_EQ(f.Classes(), r.classes);
+    if (!r.classes.empty()) {
+      EXPECT_EQ(f.Classes(), r.classes);
+    }
   }
 }
 
@@ -82,6 +84,8 @@ TEST(NormWordCfr, SpellsLettersBeforeNumbersAndReadsGluedNumbersAndExtensions) {
   const Row rows[] = {
       {"A4", {"A", "quatre"}, {kTokenSpelled, kTokenRuleOutput}},
       {"B 52", {"B", "cinquante", "deux"}, {kTokenSpelled, kTokenRuleOutput, kTokenRuleOutput}},
+      {"a 3", {"a"}, {kTokenWord}},
+      {"\xe0 9", {"\xe0"}, {kTokenWord}},
       {"mot12", {"mot", "douze"}, {kTokenWord, kTokenRuleOutput}},
       {"rapport.pdf", {"rapport", "point", "PDF"}, {kTokenWord, kTokenSymbolWord, kTokenWord}},
       {"rapport.pdf.", {"rapport", "point", "PDF"}, {kTokenWord, kTokenSymbolWord, kTokenWord}},

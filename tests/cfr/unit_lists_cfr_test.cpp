@@ -21,7 +21,9 @@ TEST(UnitListsCfr, EveryKeyIsFoundByItsOwnSearchAndTheListsAreSorted) {
   for (int32_t i = 0; i < kUnitListCountCfr; ++i) {
     SCOPED_TRACE(UnitList_Cfr[i].key);
     EXPECT_EQ(NormList_FindUnit(UnitList_Cfr, UnitList_Cfr[i].key, kUnitListCountCfr, 'S'), i);
-    if (i > 0) EXPECT_LT(ByteCompare(UnitList_Cfr[i - 1].key, UnitList_Cfr[i].key), 0);
+    if (i > 0) {
+      EXPECT_LT(ByteCompare(UnitList_Cfr[i - 1].key, UnitList_Cfr[i].key), 0);
+    }
     EXPECT_NE(UnitList_Cfr[i].singular[0], '\0');
     EXPECT_NE(UnitList_Cfr[i].plural[0], '\0');  // no unit loses its name in the plural
   }
@@ -31,7 +33,9 @@ TEST(UnitListsCfr, EveryKeyIsFoundByItsOwnSearchAndTheListsAreSorted) {
     EXPECT_EQ(NormList_FindUnit(ShortUnitList_Cfr, ShortUnitList_Cfr[i].key, kShortUnitListCountCfr, 'S'), i);
   for (int32_t i = 0; i < kSymbolListCountCfr; ++i) {
     EXPECT_EQ(NormList_FindSymbolChar(static_cast<char>(SymbolList_Cfr[i].symbol), SymbolList_Cfr), i);
-    if (i > 0) EXPECT_LT(SymbolList_Cfr[i - 1].symbol, SymbolList_Cfr[i].symbol);
+    if (i > 0) {
+      EXPECT_LT(SymbolList_Cfr[i - 1].symbol, SymbolList_Cfr[i].symbol);
+    }
   }
   for (int32_t i = 0; i < kFileExtensionCountCfr; ++i)
     EXPECT_EQ(NormList_FindAbbrev(FileExtensionList_Cfr, FileExtensionList_Cfr[i].key, kFileExtensionCountCfr, 'S'),
@@ -99,7 +103,9 @@ TEST(UnitNamesCfr, NumberChoosesTheNameAndMinutesAndSecondsFollowTheirContext) {
     const int32_t i = NormList_FindUnit(UnitList_Cfr, r.key, kUnitListCountCfr, 'S');
     EXPECT_EQ(Measure_PrimeUnitWord_Cfr(words, r.number, i, nullptr, f.context), 1);
     EXPECT_STREQ(words, r.words);
-    if (r.beforeAfter != nullptr) EXPECT_STREQ(f.Token(0).text, r.beforeAfter);
+    if (r.beforeAfter != nullptr) {
+      EXPECT_STREQ(f.Token(0).text, r.beforeAfter);
+    }
   }
 }
 

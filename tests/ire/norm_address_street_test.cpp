@@ -171,7 +171,9 @@ TEST_F(AddressStreet, NoiseNeverOverrunsOrAddsOnRefusal) {
     PatternMatch match{};
     const int32_t r = NormRule_Address(f.context, &match, text.c_str(), 3);
     EXPECT_LE(r, length) << text;
-    if (r < 0) EXPECT_EQ(f.Count(), before) << text;
+    if (r < 0) {
+      EXPECT_EQ(f.Count(), before) << text;
+    }
     (void)Address_StreetFollows(f.context, text.c_str());
   }
 }
@@ -184,7 +186,9 @@ TEST(StreetNameAbbrevs, RowsSizesOrderAndTellingRows) {
     EXPECT_LT(strnlen(e.key, sizeof e.key), sizeof e.key) << i;
     EXPECT_LT(strnlen(e.expansion, sizeof e.expansion), sizeof e.expansion) << e.key;
     for (const char* k = e.key; *k != '\0'; ++k) EXPECT_TRUE(*k >= 'A' && *k <= 'Z') << e.key;
-    if (i > 0) EXPECT_LT(Str_CaseCompare(StreetNameAbbrevList[i - 1].key, e.key), 0) << e.key;
+    if (i > 0) {
+      EXPECT_LT(Str_CaseCompare(StreetNameAbbrevList[i - 1].key, e.key), 0) << e.key;
+    }
     EXPECT_EQ(NormList_FindAbbrev(StreetNameAbbrevList, e.key, kStreetNameAbbrevCount, 'I'), i) << e.key;
   }
   const Row telling[] = {{"BCH", "Beach"}, {"MT", "Mount"}, {"ST", "Saint"},          {"STE", "Sainte"},

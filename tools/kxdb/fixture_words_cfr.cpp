@@ -1,5 +1,7 @@
 #include "kxdb/fixture_words_cfr.h"
 
+#include "kxdb/fixture_lts_cfr.h"
+
 namespace kxdb {
 namespace {
 
@@ -118,7 +120,7 @@ bool FixtureCfrTaggerFiles(const std::string& folder, const HashSetOptions& give
   };
   for (const auto& [name, data] : files) entries->push_back({folder + *name, *data});
   entries->push_back({folder + "wab.txt2", wab});
-  return true;
+  return FixtureCfrLtsTreeFiles(folder, entries, error);
 }
 
 }  // namespace kxdb

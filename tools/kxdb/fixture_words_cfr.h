@@ -18,8 +18,8 @@ namespace kxdb {
 const std::string& FixtureCfrTextAnalSource();
 bool FixtureCfrTextAnalRecords(std::vector<DictRecord>* records, std::string* error);
 
-// The French tagger folder's files: both dictionary sets and "wab.txt2",
-// named `folder` + file name.
+// The French tagger folder's files: both dictionary sets, "wab.txt2" and the
+// two letter-to-sound tree sets, named `folder` + file name.
 bool FixtureCfrTaggerFiles(const std::string& folder, const HashSetOptions& options,
                            std::vector<ContainerEntry>* entries, std::string* error);
 

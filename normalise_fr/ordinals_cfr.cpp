@@ -1,0 +1,84 @@
+// French ordinals written with a suffix: "1er", "1re", "2e", "3ème", "10es",
+// "2º". The suffix decides the form the speller writes ("premier",
+// "première", "deuxième", "dixièmes"); class-7 tokens.
+#include <cstring>
+
+#include "normalise/norm_context.h"
+#include "normalise/norm_pattern.h"
+#include "normalise_fr/norm_rules_cfr.h"
+#include "normalise_fr/number_context_cfr.h"
+#include "normalise_fr/number_speller_cfr.h"
+
+namespace {
+
+constexpr unsigned char kOrdinalIndicator = 0xBA;  // º
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSuffixByte(char c) { return FrChar_IsLetter(c) != 0 || static_cast<unsigned char>(c) == kOrdinalIndicator; }
+
+constexpr const char* kSuffixes[] = {"\xe8mes", "\xe8me", "\xe8re", "ers", "res", "er", "re", "es", "e", "\xba"};
+
+}  // namespace
+
+int32_t FrOrdinal_NormaliseSuffix(const char* digits, const char* suffix, char (&spellerSuffix)[kWordKeyBytes]) {
+  spellerSuffix[0] = '\0';
+  if (digits == nullptr || digits[0] == '\0' || suffix == nullptr) return 0;
+  bool listed = false;
+  for (const char* s : kSuffixes) listed = listed || std::strcmp(s, suffix) == 0;
+  if (!listed) return 0;
+  const char* out = suffix;
+  if (std::strcmp(suffix, "e") == 0) out = "\xe8me";
+  else if (std::strcmp(suffix, "es") == 0) out = "\xe8mes";
+  else if (std::strcmp(suffix, "\xba") == 0) out = std::strcmp(digits, "1") == 0 ? "er" : "\xe8me";
+  std::strcpy(spellerSuffix, out);
+  return 1;
+}
+
+int32_t NormRule_Ordinal_Cfr(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
+  if (context == nullptr || context->tokens == nullptr || context->scratch == nullptr || text == nullptr) return -1;
+  if (!IsDigit(text[0])) return -1;
+  // Digits, with blank or '.' before each group of three.
+  char digits[kWordKeyBytes];
+  int32_t n = 0;
+  int32_t p = 0;
+  while (true) {
+    while (IsDigit(text[p])) {
+      if (n >= kMaxTokenText) return -1;
+      digits[n++] = text[p++];
+    }
+    if ((text[p] == ' ' || text[p] == '.') && IsDigit(text[p + 1]) && IsDigit(text[p + 2]) && IsDigit(text[p + 3]) &&
+        !IsDigit(text[p + 4]) && n < kMaxTokenText) {
+      digits[n++] = text[p++];
+      continue;
+    }
+    break;
+  }
+  digits[n] = '\0';
+  char suffix[kWordKeyBytes];
+  int32_t s = 0;
+  while (IsSuffixByte(text[p + s])) {
+    if (s >= kMaxTokenText) return -1;
+    suffix[s] = text[p + s];
+    ++s;
+  }
+  suffix[s] = '\0';
+  if (s == 0) return -1;
+  char spellerSuffix[kWordKeyBytes];
+  if (Number_IsGroupedThousands_Cfr(digits, 0, 0) == 0 || FrOrdinal_NormaliseSuffix(digits, suffix, spellerSuffix) == 0)
+    return -1;
+  const int32_t end = p + s;
+
+  WordAttr attr{};
+  ReadingMode_Decide_Cfr(context, digits, text + end, &attr, 0, offset);
+  char* const line = context->scratch->rule[0];
+  line[0] = '\0';
+  if (NumberSpeller_Ordinal_Cfr(line, digits, spellerSuffix, 0, &attr, 0, 0) == 0) return 0;
+  if (match != nullptr) {
+    std::memcpy(match->text, text, static_cast<size_t>(end));
+    match->text[end] = '\0';
+    match->start = offset;
+    match->end = offset + end;
+  }
+  if (NormTokens_Add(context, line, offset, offset + end, kTokenOrdinal) == 0) return 0;
+  return end;
+}
