@@ -112,14 +112,11 @@ PitchTreePair Prosody_PitchPair_Cfr(char letter, int32_t syllable, int32_t sylla
 int32_t Prosody_PredictF0_Cfr(const ProsodyTreeSet* trees, SentenceRecord* sentence);
 
 // ---- Unit costs ------------------------------------------------------------------
-inline constexpr int32_t kFrTargetCostDivisor = 10;
 int32_t UnitSelect_ContextCost_Cfr(int32_t unit, const UnitSelectChannel* channel, int32_t target,
                                    const UnitTargetValues& values, int32_t runFactor,
                                    const UnitSelectSpeaker* speaker);
 int UnitSelect_Variants_Cfr(const UnitRecord& record, int32_t target, UnitSelectChannel* channel,
                             const UnitSelectSpeaker* speaker, int32_t mode);
-int UnitSelect_JoinCost_Cfr(int32_t target, UnitSelectChannel* channel, UnitSearchWork* work,
-                            const UnitSelectSpeaker* speaker);
 // The boundary phone standing for a strength: 3 'l', 4 'g', 5 'f'; 0 else.
 uint8_t UnitSelect_BoundaryPhone_Cfr(int32_t strength);
 

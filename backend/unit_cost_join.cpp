@@ -1,9 +1,18 @@
 // Join cost and one step of the search: every candidate of a target against
-// every candidate of the target before it, the cheapest predecessor kept. The
-// French build replaces this file through its source list.
+// every candidate of the target before it, the cheapest predecessor kept.
+// The build's constants (lang_build.h) set the divisor of the context cost
+// and how halves of one phone and of one unit join.
 #include "backend/unit_search.h"
 
 namespace {
+
+// Two halves' phones count as one phone when their codes are equal or, in a
+// build that merges stress forms, their unstressed codes are.
+bool SamePhone(uint8_t a, uint8_t b) {
+  if (a == b) return true;
+  if constexpr (kUnitJoinStressFormsOnePhone) return PhoneUnstressedCode[a] == PhoneUnstressedCode[b];
+  return false;
+}
 
 inline int32_t Clamp(int32_t v, int32_t top) { return v < top ? v : top; }
 
@@ -58,7 +67,8 @@ int64_t UnitSelect_JointCost(const UnitJoinEdge& earlier, const UnitJoinEdge& la
                              const UnitDatabase& db) {
   // Both halves from one unit, or units recorded one after the other: the
   // join is the recording itself.
-  if (shape.halvesOfOneUnit != 0 && later.unit == earlier.unit) return 0;
+  const uint8_t sameUnitHalves = kUnitJoinAnyRightHalfOfItsUnit ? shape.rightHalf : shape.halvesOfOneUnit;
+  if (sameUnitHalves != 0 && later.unit == earlier.unit) return 0;
   if (earlier.unit == later.unit - 1 && earlier.continues != 0) return 0;
 
   const UnitJoinWeights& w = kUnitJoinWeights[shape.joinType];
@@ -69,7 +79,7 @@ int64_t UnitSelect_JointCost(const UnitJoinEdge& earlier, const UnitJoinEdge& la
       kUnitJoinBase;
   int32_t j2 = kUnitSpectralClassCost[earlier.spectralClass][later.spectralClass];
   if (shape.rightHalf != 0) {
-    j2 += earlier.phone == later.phone ? kUnitJoinSamePhoneHalves : kUnitJoinOtherPhoneHalves;
+    j2 += SamePhone(earlier.phone, later.phone) ? kUnitJoinSamePhoneHalves : kUnitJoinOtherPhoneHalves;
   } else {
     const bool laterEdge = (later.mark & kMarkLeftEdge) != 0;
     const bool earlierEdge = (earlier.mark & kMarkRightEdge) != 0;

@@ -39,7 +39,6 @@ inline constexpr int32_t kUnitKeptCandidates = kTargetCandidateUnits;  // 30
 inline constexpr int32_t kUnitExactMarkGoal = 10;      // exact-class candidates pulled into the taken tiers
 inline constexpr int32_t kUnitExactKeepGoal = 5;       // exact-class candidates kept after sorting by cost
 inline constexpr int32_t kUnitPruneMinCount = 10;      // pruning only above this many candidates
-inline constexpr int32_t kUnitContextCostDivisor = 2;  // the context cost enters a path halved
 inline constexpr int32_t kUnitCostScale = 32768;       // mismatch levels are scaled by this
 inline constexpr int32_t kUnitRunFactorScale = 65536;
 inline constexpr int32_t kUnitJoinBase = 65536;                   // every real join costs at least this

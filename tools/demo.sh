@@ -5,8 +5,9 @@
 # renders its corpus with festival and builds its dictionary from
 # festlex-cmu and festlex-poslex, installing them when missing), prints the
 # transcription of two sentences of text and speaks them into demo.wav.
-# Last the Scottish demo voice "heath" from the same corpus speaks a phrase
-# written in phone names into demo-ste.wav.
+# Then the Scottish demo voice "heath" from the same corpus speaks a phrase
+# written in phone names into demo-ste.wav. Last the French demo voice
+# "linnet" (its corpus spoken by espeak-ng) speaks French into demo-cfr.wav.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/demo}"
@@ -41,3 +42,15 @@ fi
 "$build/tools/kxinfo" --load "$voice_ste" "$build/libkx_ste.so" | grep -E 'load|speaker'
 "$build/tools/kxsay" --transcribe --phones --lang ste "$voice_ste" "H EH0 L OO1 # , | DH IH1 S | IH1 Z | AX0 | T EH1 # S T ."
 "$build/tools/kxsay" --phones --lang ste "$voice_ste" "$build/demo-ste.wav" "H EH0 L OO1 # , | DH IH1 S | IH1 Z | AX0 | T EH1 # S T ."
+
+# The French demo voice "linnet": espeak-ng's French, labelled from its
+# phone events (bench/demo_voice_cfr).
+voice_cfr="$build/voice-linnet"
+if [ ! -e "$voice_cfr/tts_single_db.kxdb2" ]; then
+  KXDB="$build/tools/kxdb" bash "$here/bench/demo_voice_cfr/build_demo_voice.sh" "$voice_cfr" > "$build/voice-cfr-build.log" 2>&1 \
+    || { tail -20 "$build/voice-cfr-build.log"; exit 1; }
+fi
+"$build/tools/kxinfo" --load "$voice_cfr" "$build/libkx_cfr.so" | grep -E 'load|speaker'
+text_cfr="Bonjour, les amis. Le petit chat dort."
+"$build/tools/kxsay" --lang cfr --transcribe "$voice_cfr" "$text_cfr"
+"$build/tools/kxsay" --lang cfr "$voice_cfr" "$build/demo-cfr.wav" "$text_cfr"

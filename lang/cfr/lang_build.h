@@ -83,6 +83,13 @@ inline constexpr uint8_t kDurationClassNone = 255;
 // ---- French data files -----------------------------------------------------
 // Speaker folder formats ("%s" the speaker's tree folder); the tree loader
 // opens each ".tree2" name with its last character turned into '3'.
+// Unit selection: a unit's context cost enters its path divided by 10; a
+// join of two halves counts the stress forms of a phone as one phone, and a
+// right half joins its own unit for nothing wherever that unit was chosen.
+inline constexpr int32_t kUnitContextCostDivisor = 10;
+inline constexpr bool kUnitJoinStressFormsOnePhone = true;
+inline constexpr bool kUnitJoinAnyRightHalfOfItsUnit = true;
+
 inline constexpr int32_t kPitchTreeCount = 8;
 extern const char* const PitchTreeFiles[kPitchTreeCount];
 extern const char* const DurationTreeFiles[kDurationTreeCount];

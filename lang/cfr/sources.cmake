@@ -8,6 +8,6 @@ set(KX_LANG_EXCLUDE_SOURCES backend/unit_class_key.cpp normalise/norm_tokens_add
 list(APPEND KX_LANG_EXCLUDE_SOURCES backend/sentence_load.cpp backend/syllables.cpp
   backend/prosodic_structure.cpp backend/phrase_breaks.cpp backend/prosody_marks.cpp
   backend/f0_predict_stage.cpp backend/unit_cost_context.cpp backend/unit_targets_variants.cpp
-  backend/unit_cost_join.cpp backend/analysis_text_word_codes.cpp backend/analysis_text_phones.cpp
+  backend/analysis_text_word_codes.cpp backend/analysis_text_phones.cpp
   backend/analysis_text_tagged_words.cpp backend/analysis_text_phrased_phones.cpp
   backend/analysis_text_words.cpp backend/analysis_text_phrase_lines.cpp)

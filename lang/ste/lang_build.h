@@ -62,6 +62,13 @@ inline constexpr int32_t kAccentFoldCount = 128;
 // Speaker tree files in load order ("%s" the speaker's tree folder, ending in
 // '/'); the tree loader opens each ".tree2" name as ".tree3". Class tree and
 // F0-vector tree alternate, one pair per boundary context.
+// Unit selection: a unit's context cost enters its path halved; a join of
+// two halves counts only equal phone codes as one phone, and costs nothing
+// when both halves come from one unit at neighbouring targets.
+inline constexpr int32_t kUnitContextCostDivisor = 2;
+inline constexpr bool kUnitJoinStressFormsOnePhone = false;
+inline constexpr bool kUnitJoinAnyRightHalfOfItsUnit = false;
+
 inline constexpr int32_t kPitchTreeCount = 8;
 inline constexpr const char* const PitchTreeFiles[kPitchTreeCount] = {
     "%spitch/nbt.tree2", "%spitch/nbf.tree2", "%spitch/bt.tree2", "%spitch/bf.tree2",

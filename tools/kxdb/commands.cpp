@@ -22,7 +22,7 @@ const ExtraCommand* ExtraCommands() {
        DictCommand},
       {"fixture", "kxdb fixture FOLDER [--lang ire|ste|cfr] [--common LEXFOLDER]  complete small database (common data and test speaker)",
        FixtureCommand},
-      {"voice", "kxdb voice CORPUS FOLDER [--lang ire] [--map MAPFILE] [--common LEXFOLDER]  whole database from labelled recordings (any rate)",
+      {"voice", "kxdb voice CORPUS FOLDER [--lang ire|ste|cfr] [--map MAPFILE] [--common LEXFOLDER]  whole database from labelled recordings (any rate)",
        VoiceCommand},
       {"lts-train", "kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]  letter-to-sound trees from the CMU dictionary",
        LtsTrainCommand},

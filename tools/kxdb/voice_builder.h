@@ -105,8 +105,14 @@ bool ReadAnyWav(const std::string& path, std::vector<int16_t>* samples, int32_t*
 // Stress marks from the vowels' stress digits: the mark goes on the phone
 // before the stressed syllable, which takes one consonant before its vowel
 // as onset (never NG); a stressed syllable that opens its word gets none.
-// Every other phone's mark is reset to '0'.
+// Every other phone's mark is reset to '0'; French phones all keep '0'.
 void MarkStressFromDigits(const LangProfile& profile, std::vector<SpeakerPhone>* phones);
+
+// French: every phone the build's stages write but the corpus never says
+// gets the units of its nearest recorded phone (a few recordings copied with
+// that phone relabelled; TS from T, DZ from D, a long vowel from its short
+// one, ...). Returns the phones filed; a note for each. Other builds: 0.
+int32_t FileNearestUnits(const LangProfile& profile, SpeakerDescription* speaker, std::vector<std::string>* notes);
 
 // ---- Sentence structure and prosody features ----------------------------------------
 
@@ -115,6 +121,19 @@ inline constexpr int32_t kPitchFeatures = 12;
 inline constexpr int32_t kF0Values = 12;
 inline constexpr int32_t kDurationClasses = 7;
 inline constexpr uint8_t kNoDurationClass = 255;
+// The French pitch vector: ten features, the pitch class in slot 9.
+inline constexpr int32_t kFrPitchFeatures = 10;
+
+// The French build's phone tables (per code), as the engine's French stages
+// read them: phone identity, stress level, duration class (255: no tree),
+// vowel, glide, liquid and cluster flags.
+extern const std::array<uint8_t, 256> kFrPhoneIdentity;
+extern const std::array<uint8_t, 256> kFrPhoneStressLevel;
+extern const std::array<uint8_t, 256> kFrPhoneDurationClass;
+extern const std::array<uint8_t, 256> kFrPhoneVowelFlag;
+extern const std::array<uint8_t, 256> kFrPhoneGlideFlag;
+extern const std::array<uint8_t, 256> kFrPhoneLiquidFlag;
+extern const std::array<uint8_t, 256> kFrPhoneClusterFlag;
 
 // Duration class of a code of the Irish build (0-6, kNoDurationClass for
 // codes that are not phones).
@@ -124,7 +143,8 @@ uint8_t IrishDurationClass(const LangProfile& profile, uint8_t code);
 // not phones.
 uint8_t ScottishDurationClass(const LangProfile& profile, uint8_t code);
 // The class by the profile's build: the Scottish classes for "ste", the
-// Irish ones otherwise.
+// French build's own table for "cfr" (0-8: vshort, vlong, vsch, cplos, cnas,
+// ctril, cfri, caff, capp), the Irish ones otherwise.
 uint8_t DurationClassOf(const LangProfile& profile, uint8_t code);
 
 // One phone of a recording with its duration-tree features.

@@ -53,7 +53,7 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   if (operands.size() != 2) return BadArguments(err, "");
   const LangProfile* profile = FindLangProfile(lang);
-  if (profile == nullptr) return BadArguments(err, "unknown language '" + lang + "': give ire");
+  if (profile == nullptr) return BadArguments(err, "unknown language '" + lang + "': give ire, ste or cfr");
   const std::string& corpus = operands[0];
   const std::string& folder = operands[1];
 
@@ -110,8 +110,16 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   if (!taken.empty()) out << "common data from " << common << ": " << taken.size() << " tagger files\n";
 
+  // The units are written with the borrowed ones; the trees are fitted to
+  // the corpus as said.
+  SpeakerDescription withNearest;
+  if (lang == "cfr") {
+    withNearest = speaker;
+    FileNearestUnits(*profile, &withNearest, &notes);
+  }
+  const SpeakerDescription& units = lang == "cfr" ? withNearest : speaker;
   SpeakerWriteResult written;
-  if (!WriteSpeakerDatabase(*profile, speaker, SpeakerWriteOptions{}, &written, &error)) {
+  if (!WriteSpeakerDatabase(*profile, units, SpeakerWriteOptions{}, &written, &error)) {
     err << "kxdb: " << error << "\n";
     return 1;
   }
@@ -120,7 +128,7 @@ int VoiceCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                 written.minVoicedSnrDb);
   out << line;
   entries.insert(entries.end(), std::make_move_iterator(written.entries.begin()), std::make_move_iterator(written.entries.end()));
-  if (const std::string missing = DictionaryPhonesWithoutUnits(entries, lang, *profile, speaker, written.units);
+  if (const std::string missing = DictionaryPhonesWithoutUnits(entries, lang, *profile, units, written.units);
       !missing.empty()) {
     out << "dictionary phones without a unit (words using them): " << missing << "\n";
   }

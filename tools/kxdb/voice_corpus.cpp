@@ -280,6 +280,9 @@ bool ReadAnyWav(const std::string& path, std::vector<int16_t>* samples, int32_t*
 
 void MarkStressFromDigits(const LangProfile& p, std::vector<SpeakerPhone>* phones) {
   for (SpeakerPhone& ph : *phones) ph.stressMark = '0';
+  // French words carry no stress marks: there a mark is an inner word
+  // boundary, which a labelled word never holds.
+  if (std::string_view(p.code) == "cfr") return;
   size_t i = 0;
   while (i < phones->size()) {
     if ((*phones)[i].phone == kPausePhone) {

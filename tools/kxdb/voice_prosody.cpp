@@ -74,6 +74,70 @@ int32_t SyllabifyStretch(const LangProfile& p, const uint8_t* ph, int32_t n, int
   return vowels > 0 ? vowels : 1;
 }
 
+bool IsFrench(const LangProfile& p) { return std::string_view(p.code) == "cfr"; }
+
+// The French rule for one stretch: a vowel takes the consonant before it,
+// with a liquid the cluster consonant before that, and any glides between;
+// the first syllable takes every consonant before its vowel.
+int32_t SyllabifyStretchFrench(const LangProfile& p, const uint8_t* ph, int32_t n, int32_t* out) {
+  int32_t vowels = 0;
+  for (int32_t i = 0; i < n; ++i) vowels += IsVowel(p, ph[i]) ? 1 : 0;
+  for (int32_t i = 0; i < n; ++i) out[i] = 0;
+  if (vowels < 2) return 1;
+  int32_t s = vowels - 1;
+  int32_t k = n - 1;
+  while (k >= 0) {
+    while (k >= 0 && !IsVowel(p, ph[k])) out[k--] = s;
+    if (k < 0) break;
+    out[k] = s;
+    const int32_t v = k;
+    if (v == 0) break;
+    if (IsVowel(p, ph[v - 1])) {
+      if (s > 0) --s;
+      k = v - 1;
+      continue;
+    }
+    if (s == 0) {
+      for (int32_t i = v - 1; i >= 0; --i) out[i] = 0;
+      break;
+    }
+    int32_t j = v - 1;
+    bool stretchEnds = false;
+    while (j >= 0) {
+      const uint8_t c = ph[j];
+      if (kFrPhoneGlideFlag[c] != 0) {
+        out[j--] = s;
+        continue;
+      }
+      if (IsVowel(p, c)) break;
+      if (kFrPhoneLiquidFlag[c] != 0) {
+        out[j] = s;
+        if (j == 0) {
+          stretchEnds = true;
+          break;
+        }
+        if (kFrPhoneClusterFlag[ph[j - 1]] != 0) {
+          out[j - 1] = s;
+          j -= 2;
+        } else {
+          j -= 1;
+        }
+        break;
+      }
+      out[j--] = s;
+      break;
+    }
+    if (stretchEnds || j < 0) break;
+    --s;
+    k = j;
+  }
+  return vowels;
+}
+
+int32_t SyllabifyStretchOf(const LangProfile& p, const uint8_t* ph, int32_t n, int32_t* out) {
+  return IsFrench(p) ? SyllabifyStretchFrench(p, ph, n, out) : SyllabifyStretch(p, ph, n, out);
+}
+
 // Syllables of a word from its phones and stress marks.
 void BuildSyllables(const LangProfile& p, const SpeakerRecording& rec, Word* w) {
   const int32_t n = w->last - w->first + 1;
@@ -93,13 +157,13 @@ void BuildSyllables(const LangProfile& p, const SpeakerRecording& rec, Word* w) 
       const bool marked = marks[static_cast<size_t>(i)] == '1' || marks[static_cast<size_t>(i)] == '2';
       if (!marked && i != n - 1) continue;
       const int32_t len = i - from + 1;
-      const int32_t got = SyllabifyStretch(p, &ph[static_cast<size_t>(from)], len, &number[static_cast<size_t>(from)]);
+      const int32_t got = SyllabifyStretchOf(p, &ph[static_cast<size_t>(from)], len, &number[static_cast<size_t>(from)]);
       for (int32_t k = from; k <= i; ++k) number[static_cast<size_t>(k)] += total;
       total += got;
       from = i + 1;
     }
   } else {
-    total = SyllabifyStretch(p, ph.data(), n, number.data());
+    total = SyllabifyStretchOf(p, ph.data(), n, number.data());
   }
   w->syllables.assign(static_cast<size_t>(total), Syllable{});
   for (int32_t s = 0; s < total; ++s) w->syllables[static_cast<size_t>(s)].first = -1;
@@ -122,7 +186,7 @@ void BuildSyllables(const LangProfile& p, const SpeakerRecording& rec, Word* w) 
       uint8_t role = 1;
       if (IsVowel(p, c)) {
         role = 2;
-        if (!seenVowel) s.stress = StressOf(p, c);
+        if (!seenVowel || IsFrench(p)) s.stress = StressOf(p, c);
         seenVowel = true;
       } else if (seenVowel) {
         role = 3;
@@ -263,6 +327,7 @@ uint8_t ScottishDurationClass(const LangProfile& p, uint8_t code) {
 }
 
 uint8_t DurationClassOf(const LangProfile& p, uint8_t code) {
+  if (IsFrench(p)) return p.voicing[code] == 0 ? kNoDurationClass : kFrPhoneDurationClass[code];
   return std::string_view(p.code) == "ste" ? ScottishDurationClass(p, code) : IrishDurationClass(p, code);
 }
 
@@ -271,7 +336,11 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
   const std::vector<Word> words = BuildWords(p, rec);
   const F0Curve curve = CurveOf(rec);
   auto startOf = [&](int32_t i) { return i == 0 ? 0 : rec.phones[static_cast<size_t>(i) - 1].end; };
-  auto stressless = [&](int32_t i) { return static_cast<int16_t>(p.stressless[rec.phones[static_cast<size_t>(i)].phone]); };
+  const bool french = IsFrench(p);
+  auto stressless = [&](int32_t i) {
+    const uint8_t c = rec.phones[static_cast<size_t>(i)].phone;
+    return static_cast<int16_t>(french ? kFrPhoneIdentity[c] : p.stressless[c]);
+  };
   const size_t wn = words.size();
   // The Scottish stages see no phone across a word edge: 44 where a pause
   // lies there, 45 where none does; and no syllable stress of another word.
@@ -339,6 +408,22 @@ void RecordingProsodySamples(const LangProfile& p, const SpeakerRecording& rec, 
       f[9] = static_cast<int16_t>(s.shape);
       f[10] = static_cast<int16_t>(std::min(sc, 100));
       f[11] = 0;
+      if (french) {
+        // The French vector: class of the first phone, nucleus, its stress,
+        // the positions of this syllable and its neighbours, phrase
+        // position, shape, syllables of the word; slot 9 the class.
+        const int16_t firstClass = f[0], nucleusId = f[1];
+        f = {};
+        f[0] = firstClass;
+        f[1] = nucleusId;
+        f[2] = static_cast<int16_t>(kFrPhoneStressLevel[rec.phones[static_cast<size_t>(nucleus)].phone]);
+        f[3] = static_cast<int16_t>(s.position);
+        f[4] = si == 0 ? 0 : static_cast<int16_t>(w.syllables[static_cast<size_t>(si) - 1].position);
+        f[5] = si + 1 == sc ? 4 : static_cast<int16_t>(w.syllables[static_cast<size_t>(si) + 1].position);
+        f[6] = phrasePos;
+        f[7] = static_cast<int16_t>(s.shape);
+        f[8] = static_cast<int16_t>(std::min(sc, 100));
+      }
 
       // The contour over the syllable's sonorant phones laid end to end (the
       // whole syllable when it has none), sampled at the middle of each
@@ -495,10 +580,15 @@ bool FitWithCheck(const TreeFitData& data, const TreeFitOptions& options, TreeDe
 
 bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, const VoiceBuildOptions& options,
                      std::vector<ContainerEntry>* entries, std::vector<ProsodyFitLine>* report, std::string* error) {
-  if (std::string(p.code) != "ire" && std::string(p.code) != "ste") {
+  if (std::string(p.code) != "ire" && std::string(p.code) != "ste" && !IsFrench(p)) {
     return Fail(error, std::string("the prosody trees of the ") + p.code +
-                           " build are not known to the voice builder yet (only ire and ste)");
+                           " build are not known to the voice builder yet (only ire, ste and cfr)");
   }
+  // The French stage asks the class tree with slot 9 at 0 and the F0 tree
+  // with the class there; the others carry the class before in slot 11.
+  const bool french = IsFrench(p);
+  const int32_t pitchFeatures = french ? kFrPitchFeatures : kPitchFeatures;
+  const size_t classSlot = french ? 9 : 11;
   std::vector<PhoneSample> phones;
   std::vector<SyllableSample> syllables;
   std::vector<size_t> sentenceStart;  // first syllable of each recording
@@ -542,8 +632,8 @@ bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, co
   // syllables borrows those of a wider row.
   static const char* const kRowNames[4] = {"nb", "b", "qb", "sb"};
   const int32_t kMinRowSamples = 60;
-  std::vector<uint8_t> pitchCategorical(kPitchFeatures, 0);
-  pitchCategorical[0] = pitchCategorical[1] = pitchCategorical[11] = 1;
+  std::vector<uint8_t> pitchCategorical(static_cast<size_t>(pitchFeatures), 0);
+  pitchCategorical[0] = pitchCategorical[1] = pitchCategorical[classSlot] = 1;
   std::array<int32_t, 4> rowCounts{};
   for (const SyllableSample& s : syllables) ++rowCounts[static_cast<size_t>(s.row)];
   auto rowCount = [&](int32_t row) { return rowCounts[static_cast<size_t>(row)]; };
@@ -555,27 +645,27 @@ bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, co
       return true;
     };
     TreeFitData classData, f0Data;
-    classData.featureCount = f0Data.featureCount = kPitchFeatures;
+    classData.featureCount = f0Data.featureCount = pitchFeatures;
     classData.categorical = f0Data.categorical = pitchCategorical;
     f0Data.targetCount = kF0Values;
     for (size_t i = 0; i < syllables.size(); ++i) {
       const SyllableSample& s = syllables[i];
       if (!inRow(s)) continue;
       std::array<int16_t, kPitchFeatures> f = s.features;
-      f[11] = static_cast<int16_t>(prevCls[i]);
-      classData.features.insert(classData.features.end(), f.begin(), f.end());
+      f[classSlot] = french ? 0 : static_cast<int16_t>(prevCls[i]);
+      classData.features.insert(classData.features.end(), f.begin(), f.begin() + pitchFeatures);
       classData.targets.push_back(cls[i]);
       if (!s.hasF0) continue;
-      f[11] = static_cast<int16_t>(cls[i]);
-      f0Data.features.insert(f0Data.features.end(), f.begin(), f.end());
+      f[classSlot] = static_cast<int16_t>(cls[i]);
+      f0Data.features.insert(f0Data.features.end(), f.begin(), f.begin() + pitchFeatures);
       f0Data.targets.insert(f0Data.targets.end(), s.f0.begin(), s.f0.end());
     }
     if (f0Data.SampleCount() == 0) {  // a row without voiced syllables: every voiced one
       for (size_t i = 0; i < syllables.size(); ++i) {
         if (!syllables[i].hasF0) continue;
         std::array<int16_t, kPitchFeatures> f = syllables[i].features;
-        f[11] = static_cast<int16_t>(cls[i]);
-        f0Data.features.insert(f0Data.features.end(), f.begin(), f.end());
+        f[classSlot] = static_cast<int16_t>(cls[i]);
+        f0Data.features.insert(f0Data.features.end(), f.begin(), f.begin() + pitchFeatures);
         f0Data.targets.insert(f0Data.targets.end(), syllables[i].f0.begin(), syllables[i].f0.end());
       }
     }
@@ -611,16 +701,26 @@ bool FitProsodyTrees(const LangProfile& p, const SpeakerDescription& speaker, co
   static const std::vector<DurationTree> kScottishTrees = {{"vshort", 0}, {"vlong", 1}, {"vdi", 2},
                                                            {"vsch", 3},   {"cstop", 4}, {"cfri", 5},
                                                            {"caff", 6},   {"cnas", 7},  {"capp", 8}};
+  static const std::vector<DurationTree> kFrenchTrees = {{"vshort", 0}, {"vlong", 1}, {"vsch", 2},
+                                                         {"cplos", 3},  {"cnas", 4},  {"ctril", 5},
+                                                         {"cfri", 6},   {"caff", 7},  {"capp", 8}};
   const std::vector<DurationTree>& durationTrees =
-      std::string_view(p.code) == "ste" ? kScottishTrees : kIrishTrees;
+      french ? kFrenchTrees : std::string_view(p.code) == "ste" ? kScottishTrees : kIrishTrees;
   std::vector<uint8_t> durationCategorical(kDurationFeatures, 0);
   durationCategorical[0] = durationCategorical[1] = durationCategorical[2] = 1;
   for (const DurationTree& dt : durationTrees) {
     TreeFitData d;
     d.featureCount = kDurationFeatures;
     d.categorical = durationCategorical;
+    // A French class the corpus never says (long vowels, RH, affricates)
+    // is fitted to the phones whose units stand in for it.
+    uint8_t from = dt.cls;
+    if (french) {
+      const bool said = std::any_of(phones.begin(), phones.end(), [&](const PhoneSample& ps) { return ps.durationClass == dt.cls; });
+      if (!said) from = dt.cls == 1 ? 0 : dt.cls == 5 ? 8 : dt.cls == 7 ? 3 : dt.cls;
+    }
     for (const PhoneSample& ps : phones) {
-      if (ps.durationClass != dt.cls) continue;
+      if (ps.durationClass != from) continue;
       d.features.insert(d.features.end(), ps.features.begin(), ps.features.end());
       d.targets.push_back(ps.duration);
     }
