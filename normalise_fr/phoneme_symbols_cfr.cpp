@@ -63,8 +63,8 @@ Resolved Resolve(const char* phones) {
     char name[8] = {};
     const bool stressable = p[length - 1] == '*';
     if (stressable) --length;
-    if (length == 0 || length + 2 > sizeof name || r.count >= kMaxCodesPerSymbol) return Resolved{{}, -1, -1};
-    std::memcpy(name, p, length);
+    if (length + 2 > sizeof name || r.count >= kMaxCodesPerSymbol) return Resolved{{}, -1, -1};
+    for (size_t i = 0; i < length; ++i) name[i] = p[i];
     if (stressable) name[length++] = '0';
     const uint8_t code = FindPhone(name, length);
     if (code == 0) return Resolved{{}, -1, -1};
