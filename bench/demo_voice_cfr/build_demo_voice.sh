@@ -42,5 +42,16 @@ if [ "$have" != "$count" ]; then
   "$frcorpus" "$corpus" < "$prompts"
 fi
 "$kxdb" voice "$corpus" "$outfolder" --lang cfr --map "$here/fr_espeak_to_cfr.map"
+# The hand-made break tree (cfrbi.txt) replaces the fixture's one-question
+# tree in the built container.
+db="$outfolder/tts_single_db.kxdb2"
+unpacked="$outfolder/db-unpacked"
+breaktree="$unpacked/data-common/dict-cfr/cfrbi.tree3"
+rm -rf "$unpacked"
+"$kxdb" unpack "$db" "$unpacked"
+[ -f "$breaktree" ] || { echo "build_demo_voice.sh: $db holds no cfrbi.tree3" >&2; exit 1; }
+"$kxdb" tree "$here/cfrbi.txt" "$breaktree"
+"$kxdb" pack "$unpacked" "$db"
+rm -rf "$unpacked"
 # The voice's source and licence travel with it.
 cp "$here/README.md" "$outfolder/VOICE-README.md"
