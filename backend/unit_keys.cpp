@@ -174,6 +174,37 @@ int UnitContextKey_LookupWith(ContextKeyRange* range, const UnitRecord& record, 
   return ContextKeyIndex_FindWith(range, contextKey, db, keys);
 }
 
+int32_t ContextKeyIndex_LongestMatch(const UnitContextKey& key, const UnitDatabase& db,
+                                     const UnitContextKey* listKeys) {
+  const uint8_t side = key.bytes[0];
+  if (side > 1 || listKeys == nullptr) return -1;
+  const ContextKeyList& list = db.contextIndex.sides[side];
+  if (list.count <= 0 || list.classes == nullptr || db.classes.keys == nullptr) return -1;
+  // In a sorted list the entry sharing the longest prefix sits next to the
+  // key's insertion point.
+  int32_t lo = 0, hi = list.count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (UnitKey_CompareBytes(key.bytes, listKeys[mid].bytes, kUnitContextKeyBytes) > 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  auto shared = [&](int32_t p) {
+    int32_t n = 0;
+    while (n < kUnitContextKeyBytes && key.bytes[n] == listKeys[p].bytes[n]) ++n;
+    return n;
+  };
+  int32_t best = 0;
+  if (lo < list.count) best = shared(lo);
+  if (lo > 0) {
+    const int32_t before = shared(lo - 1);
+    if (before > best) best = before;
+  }
+  return best;
+}
+
 void ContextKeyIndex_Free(ContextKeyIndex* index) {
   if (index == nullptr) return;
   for (ContextKeyList& side : index->sides) {

@@ -115,4 +115,9 @@ int UnitContextKey_LookupWith(ContextKeyRange* range, const UnitRecord& record, 
 int ContextKeyIndex_Find(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db);
 int ContextKeyIndex_FindWith(ContextKeyRange* range, const UnitContextKey& key, const UnitDatabase& db,
                              const UnitContextKey* listKeys);
+// The most leading bytes (0 to the key's length) that some entry of the key's
+// side shares with it, found with one bisection over the side's context keys
+// made in list order (listKeys, not null); -1 when the side has no list.
+int32_t ContextKeyIndex_LongestMatch(const UnitContextKey& key, const UnitDatabase& db,
+                                     const UnitContextKey* listKeys);
 void ContextKeyIndex_Free(ContextKeyIndex* index);

@@ -46,9 +46,9 @@ bool Contains(const int32_t* list, int32_t count, int32_t value) {
 
 int32_t WeightedMismatch(const uint8_t* a, const uint8_t* b, const int32_t* weights, int32_t bytes) {
   int32_t cost = 0;
-  for (int32_t i = 0; i < bytes; ++i) {
-    if (a[i] != b[i]) cost += weights[i];
-  }
+  // Masked, not branched: whether a byte differs is data the predictor
+  // cannot learn.
+  for (int32_t i = 0; i < bytes; ++i) cost += weights[i] & -static_cast<int32_t>(a[i] != b[i]);
   return cost;
 }
 
@@ -99,6 +99,7 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
   const UnitClassTable& classes = speaker->db->classes;
   const UnitContextKey* cached = nullptr;
   const UnitContextKey* inOrder = nullptr;  // the range's own keys, side by side
+  const UnitClassKey* classesInOrder = nullptr;
   if (withContext && speaker->contextKeys[contextType - 1] != nullptr && speaker->classCount == classes.count) {
     cached = speaker->contextKeys[contextType - 1];
     // A range of the side's index list has its keys in list order.
@@ -109,6 +110,8 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
         (at - from) / sizeof(int32_t) + static_cast<uintptr_t>(count) <= static_cast<uintptr_t>(list.count) &&
         (at - from) % sizeof(int32_t) == 0) {
       inOrder = listKeys + (at - from) / sizeof(int32_t);
+      const UnitClassKey* listClassKeys = speaker->classKeysInListOrder[contextType - 1];
+      if (listClassKeys != nullptr) classesInOrder = listClassKeys + (at - from) / sizeof(int32_t);
     }
   }
   // Remembered classes, ascending, for a bisection per class.
@@ -138,8 +141,8 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
     } else if (cls < 0 || cls >= classes.count || classes.keys == nullptr) {
       entry.cost = INT32_MAX;  // never listed: the loader checks the class numbers
     } else {
-      int32_t cost = WeightedMismatch(recordKey.bytes, classes.keys[cls].bytes, kClassKeyMismatchWeights,
-                                      kUnitClassKeyBytes);
+      const UnitClassKey& classKey = classesInOrder != nullptr ? classesInOrder[i] : classes.keys[cls];
+      int32_t cost = WeightedMismatch(recordKey.bytes, classKey.bytes, kClassKeyMismatchWeights, kUnitClassKeyBytes);
       if (withContext) {
         UnitContextKey made;
         const UnitContextKey* key = inOrder != nullptr ? &inOrder[i] : cached != nullptr ? &cached[cls] : &made;
@@ -254,8 +257,17 @@ int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db
     if (!valid) continue;
     auto* keys = static_cast<UnitContextKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitContextKey))));
     if (keys == nullptr) continue;
-    for (int32_t p = 0; p < list.count; ++p) keys[p] = speaker->contextKeys[side][list.classes[p]];
+    auto* classKeys = static_cast<UnitClassKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitClassKey))));
+    if (classKeys == nullptr) {
+      Mem_Free(keys);
+      continue;
+    }
+    for (int32_t p = 0; p < list.count; ++p) {
+      keys[p] = speaker->contextKeys[side][list.classes[p]];
+      classKeys[p] = db->classes.keys[list.classes[p]];
+    }
     speaker->contextKeys[kContextKeysInListOrder + side] = keys;
+    speaker->classKeysInListOrder[side] = classKeys;
   }
   speaker->classCount = count;
   return 1;
@@ -264,6 +276,10 @@ int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db
 void UnitSelect_FreeSpeaker(UnitSelectSpeaker* speaker) {
   if (speaker == nullptr) return;
   for (UnitContextKey*& keys : speaker->contextKeys) {
+    Mem_Free(keys);
+    keys = nullptr;
+  }
+  for (UnitClassKey*& keys : speaker->classKeysInListOrder) {
     Mem_Free(keys);
     keys = nullptr;
   }
@@ -366,6 +382,20 @@ int32_t UnitSelect_ContextClasses(const UnitRecord& record, int32_t position, in
   const UnitContextKey* const* keys = speaker->classCount == db.classes.count ? made : nullptr;
   ContextKeyRange range{};
   int32_t n = kUnitContextKeyBytes;
+  if (keys != nullptr) {
+    // The lengths above the longest shared prefix all fail: start at that
+    // length (a retry that would have to go below five bytes finds none).
+    UnitClassKey classKey;
+    UnitContextKey contextKey;
+    UnitClassKey_Make(record, &classKey);
+    if (UnitContextKey_Make(classKey, &contextKey, type) == 0) return 0;
+    const UnitContextKey* sideKeys = keys[contextKey.bytes[0] & 1];
+    if (sideKeys != nullptr) {
+      const int32_t longest = ContextKeyIndex_LongestMatch(contextKey, db, sideKeys);
+      if (longest < 0 || (mode != 1 && longest < 5)) return 0;
+      if (longest < n) n = longest;
+    }
+  }
   range.matchLength = static_cast<uint8_t>(n);
   while (UnitContextKey_LookupWith(&range, record, type, db, keys) == 0) {
     // The first attempt of a target may shorten to nothing; a retry stops at

@@ -112,6 +112,9 @@ struct UnitSelectSpeaker {
   // keys in the order of the database's context-key index lists (entry p of
   // [2 + side]: the key of sides[side].classes[p]). Null: made when needed.
   UnitContextKey* contextKeys[4];
+  // The class keys in the same list orders, beside [2] and [3]: a ranking
+  // of a list's range reads both in order. Null where [2 + side] is.
+  UnitClassKey* classKeysInListOrder[2];
 };
 inline constexpr int32_t kContextKeysInListOrder = 2;
 

@@ -18,6 +18,7 @@
 #include "normalise/norm_rules_shared.h"
 #include "normalise/norm_text.h"
 #include "normalise/number_speller.h"
+#include "normalise/say_as_span.h"
 #include "normalise/url_segment.h"
 #include "normalise_en/date_helpers.h"
 #include "normalise_en/fraction_helpers.h"
@@ -46,7 +47,6 @@ const SayAsSpanType SayAsSpanTypes[kSayAsSpanTypeCount] = {
 namespace {
 
 constexpr char kLanguageFieldMark = 0x0E;
-constexpr int32_t kSpanEndLength = static_cast<int32_t>(sizeof kSpanEnd - 1);
 
 inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -54,38 +54,6 @@ inline bool IsAbsent(const char* field) { return std::strcmp(field, "N") == 0; }
 inline bool IsZeroField(const char* field) { return std::strcmp(field, "0") == 0 || std::strcmp(field, "00") == 0; }
 
 inline int32_t Length(const char* text) { return static_cast<int32_t>(std::strlen(text)); }
-
-// The first end mark at or after `text`, any case; null when none.
-const char* FindSpanEnd(const char* text) {
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == '<' && Str_CaseCompareN(p, kSpanEnd, kSpanEndLength) == 0) return p;
-  }
-  return nullptr;
-}
-
-// A field after the head: at most kMaxSayAsField characters before `stop`
-// or the closing `mark`, which is stepped over when present. Returns the
-// position after the field.
-const char* ReadField(const char* at, const char* stop, char mark, char (&field)[kMaxSayAsField + 1]) {
-  int32_t n = 0;
-  while (at < stop && *at != mark && n < kMaxSayAsField) field[n++] = *at++;
-  field[n] = '\0';
-  if (at < stop && *at == mark) ++at;
-  return at;
-}
-
-// The leading digits of a pause field as a time in milliseconds; no digits
-// read 0, and a value past the longest pause is held there.
-int32_t PauseValue(const char* field) {
-  const char* p = field;
-  while (*p == ' ') ++p;
-  int32_t value = 0;
-  for (; IsDigit(*p); ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > kMaxPause) value = kMaxPause;
-  }
-  return value;
-}
 
 // Appends `text` as it stands (no blank added); false when the line would
 // pass its limit.
@@ -207,67 +175,28 @@ constexpr int32_t kNumberModeCardinal = 1;
 // ---- The recogniser -----------------------------------------------------------------
 
 int32_t NormRule_SayAsSpan(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
-  if (context == nullptr || context->tokens == nullptr || text == nullptr || text[0] != '<') return -1;
-  const SayAsSpanType* type = nullptr;
-  for (const SayAsSpanType& row : SayAsSpanTypes) {
-    if (Str_CaseCompareN(text, row.head, Length(row.head)) == 0) {
-      type = &row;
-      break;
-    }
-  }
-  if (type == nullptr) return -1;
-  const char* end = FindSpanEnd(text);
-  if (end == nullptr) return -1;
-
-  const char* at = text + Length(type->head);
-  int32_t pause = kNormPauseNone;
-  int32_t language = Language_Code();
-  char field[kMaxSayAsField + 1];
-  if (at < end && *at == kSpanPauseMark) {
-    at = ReadField(at + 1, end, kSpanPauseMark, field);
-    pause = PauseValue(field);
-    language = -1;
-  } else if (at < end && *at == kLanguageFieldMark) {
-    at = ReadField(at + 1, end, kLanguageFieldMark, field);
-    language = LanguageCode_Find(field);
-  }
-  if (at > end) return -1;  // the end mark lies inside the head
-  const auto contentLength = static_cast<int32_t>(end - at);
-  // The converters write far shorter spans; a longer one is read as text.
-  if (contentLength > kMaxWordLine) return -1;
-  const auto headLength = static_cast<int32_t>(at - text);
-  // Nothing to say: the span goes without a token.
-  if (contentLength == 0) return headLength + kSpanEndLength;
-
   char content[kWordLineBytes];
-  std::memcpy(content, at, static_cast<size_t>(contentLength));
-  content[contentLength] = '\0';
-
-  const int32_t noted = context->tokens->count;
-  const int32_t read = type->read(context, match, content, offset + headLength);
-  if (read == 0) return 0;
-  if (read < 0) {
-    context->tokens->count = noted;  // a refusal leaves no token
-    return -1;
-  }
-
+  SayAsSpanRead read;
+  const int32_t taken = SayAsSpan_Read(context, match, text, offset, SayAsSpanTypes,
+                                       {kSpanEnd, kSpanPauseMark, kLanguageFieldMark}, content, &read);
+  if (taken <= 0) return taken;
+  const int32_t language = read.language;
   const int32_t own = Language_Code();
   const auto isEnglish = [](int32_t code) {
     return code == kLanguageCodeEnglish || code == kLanguageCodeBritish || code == kLanguageCodeAustralian;
   };
   const bool markEnglish = isEnglish(language) && !isEnglish(own);
-  for (int32_t i = noted; i < context->tokens->count && i < kMaxSpanTokens; ++i) {
+  if (!markEnglish) return taken;
+  for (int32_t i = read.firstToken; i < context->tokens->count && i < kMaxSpanTokens; ++i) {
     NormToken& t = context->tokens->tokens[i];
-    t.languageCode = static_cast<uint8_t>(language);
-    if (t.breakCode == kBreakCodeComma) t.pauseTime = pause;
-    if (markEnglish && t.sourceMarks[0] == '\0') {
+    if (t.sourceMarks[0] == '\0') {
       const size_t phones = strnlen(reinterpret_cast<const char*>(t.phones), sizeof t.phones);
       const size_t n = phones < sizeof t.sourceMarks ? phones : sizeof t.sourceMarks - 1;
       std::memset(t.sourceMarks, 'X', n);
       t.sourceMarks[n] = '\0';
     }
   }
-  return headLength + read + kSpanEndLength;
+  return taken;
 }
 
 // ---- The readings ----------------------------------------------------------------
@@ -316,12 +245,6 @@ int32_t SayAsSpan_PartOfSpeech(NormContext* context, PatternMatch*, const char* 
   // The code byte is kept as the writer coded it.
   if (NormTokens_AddWithCode(context, content + 1, U(content[0]), s.start, s.end, kTokenWord) == 0) return 0;
   return Length(content);
-}
-
-int32_t SayAsSpan_Digits(NormContext* context, PatternMatch*, const char* content, int32_t offset) {
-  char line[kWordLineBytes] = "";
-  if (NumberSpeller_Digits(line, content, nullptr) == 0) return 0;
-  return AddLine(context, line, content, offset, kTokenDigitsOrCharacters);
 }
 
 int32_t SayAsSpan_Cardinal(NormContext* context, PatternMatch*, const char* content, int32_t offset) {
@@ -431,29 +354,6 @@ int32_t SayAsSpan_Currency(NormContext* context, PatternMatch*, const char* cont
     if (Money_AppendMinorUnit(line, list, index, minor) <= 0) return 0;
   }
   return AddLine(context, line, content, offset, kTokenMoney);
-}
-
-int32_t SayAsSpan_Net(NormContext* context, PatternMatch* match, const char* content, int32_t offset) {
-  const Source s = SourceOf(content, offset);
-  if (match != nullptr) {
-    match->start = s.start;
-    match->end = s.end;
-  }
-  const char* at = content;
-  char before = '\0';
-  while (*at != '\0') {
-    char segment[kWordLineBytes];
-    char separator = '\0';
-    int32_t allDigits = 0;
-    const int32_t taken = UrlSegment_Next(segment, kWordLineBytes, at, &separator, &allDigits);
-    if (taken <= 0) break;
-    at += taken;
-    // The name after the last dot, before a path, a port or the end.
-    const int32_t topLevel = before == '.' && (separator == '\0' || separator == '/' || separator == ':') ? 1 : 0;
-    if (UrlSegment_Speak(context, s.start, s.end - s.start, segment, separator, topLevel) == 0) return 0;
-    before = separator;
-  }
-  return Length(content);
 }
 
 int32_t SayAsSpan_Date(NormContext* context, PatternMatch*, const char* content, int32_t offset) {

@@ -7,16 +7,7 @@
 #pragma once
 #include <cstdint>
 
-struct NormContext;
-struct PatternMatch;
-
-using SayAsSpanHandlerFn = int32_t (*)(NormContext* context, PatternMatch* match, const char* content,
-                                       int32_t offset);
-
-struct SayAsSpanType {
-  const char* head;
-  SayAsSpanHandlerFn read;
-};
+#include "normalise/say_as_span.h"  // also the Digits and Net readings
 
 // Sorted by head; matched without regard to case as a prefix of the text.
 inline constexpr int32_t kSayAsSpanTypeCount = 17;
@@ -29,9 +20,7 @@ int32_t SayAsSpan_Date(NormContext* context, PatternMatch* match, const char* co
 int32_t SayAsSpan_Duration(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_LanguageEnglish(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_LanguageLocal(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
-int32_t SayAsSpan_Net(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_Cardinal(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
-int32_t SayAsSpan_Digits(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_Fraction(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_Ordinal(NormContext* context, PatternMatch* match, const char* content, int32_t offset);
 int32_t SayAsSpan_PartOfSpeech(NormContext* context, PatternMatch* match, const char* content, int32_t offset);

@@ -12,9 +12,7 @@
 
 #include "backend/sentence_handover.h"
 #include "core/kx_limits.h"
-
-inline constexpr int32_t kTimeFieldCount = 4;
-using TimeFields = char[kTimeFieldCount][kWordLineBytes];
+#include "normalise/time_fields.h"
 
 // "zero " for a field "0" or "00" unless suppressed. 1; 0 on overflow.
 int32_t Time_AppendZeroWord(char* line, const char* field, int32_t suppress);
@@ -54,15 +52,6 @@ int32_t Time_IsValueOne(int32_t value);
 // For the minutes (index 1) "01"-"09": the line becomes "oh " and the word
 // of the second digit; 1. Else 0 with the line unchanged.
 int32_t Time_AppendOhMinutes(char* line, const char* minutes, int32_t index);
-// Rewrites a time written with unit letters or minute and second signs into
-// colon fields (5'30" gives 99:05:30, "99" standing for a missing hour) into
-// out (outSize bytes); a text with none of them is copied unchanged. 1, with
-// *unitForm 1 when it rewrote; 0 (out empty) when the text is no time or the
-// result does not fit.
-int32_t Time_NormaliseUnits(const char* text, char* out, int32_t outSize, int32_t* unitForm);
-// 1 when the first time is earlier, -1 when later, 0 when equal or when
-// `flag` is set; fields compared in order, "N" as 0.
-int32_t Time_Compare(const TimeFields& first, const TimeFields& second, int32_t flag);
 // 1 when the text's first '.' stands at index 2 with a character after it.
 int32_t Time_HasPointAtTwo(const char* text);
 // For the separator '.': 1 when the text holds none of ':', '.', '\'' and

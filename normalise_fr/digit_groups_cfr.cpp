@@ -8,6 +8,7 @@
 #include "normalise/norm_pattern.h"
 #include "normalise/norm_text.h"
 #include "normalise/number_speller.h"
+#include "normalise_fr/code_reader_cfr.h"
 #include "normalise_fr/norm_pattern_cfr.h"
 #include "normalise_fr/norm_rules_cfr.h"
 #include "normalise_fr/number_context_cfr.h"
@@ -146,6 +147,9 @@ int32_t NormRule_DigitGroups_Cfr(NormContext* context, PatternMatch* match, cons
   if (context == nullptr || context->tokens == nullptr || context->scratch == nullptr || text == nullptr ||
       match == nullptr)
     return -1;
+  const int32_t code = DigitGroup_ReadCode_Cfr(context, match, text, offset);
+  if (code > 0) return code;
+  if (context->tableFullFlag != 0) return 0;
   const int32_t matched =
       NormPattern_Match_Cfr(match, text, offset, kDigitGroupPatternList, kDigitGroupPatternCount, 2);
   if (matched <= 0) return -1;

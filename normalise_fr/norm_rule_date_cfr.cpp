@@ -1,7 +1,8 @@
 // French dates and numbers in a date context: "14 juillet 1789", "1er mai",
-// "12/05/2020", "12-15 mai", "1990-2000", a bare year at the end of a
-// phrase. The parts are always read day, month, year, whatever order the
-// text used; day 1 is "premier", every other number a cardinal. Numbers
+// "12/05/2020", "12.XII.2020", "12-15 mai", "1990-2000", "12-05 2020", a
+// bare year at the end of a phrase. The parts are always read day, month,
+// year, whatever order the text used; day 1 is "premier", every other
+// number a cardinal. Numbers
 // that a word, a decimal comma, a currency sign, a unit or another number
 // follows are left to the later rules (money, telephone, digit groups).
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "normalise/norm_lists.h"
 #include "normalise/norm_pattern.h"
 #include "normalise_fr/date_cfr.h"
+#include "normalise_fr/money_helpers_cfr.h"
 #include "normalise_fr/norm_rules_cfr.h"
 #include "normalise_fr/number_context_cfr.h"
 #include "normalise_fr/number_speller_cfr.h"
@@ -23,6 +25,18 @@ constexpr char kRangeWord[] = "\xe0";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDash(char c) { return c == '-' || static_cast<unsigned char>(c) == 0x96; }
+// Capitals a roman month may begin with (12.XII.2020, 12/V/2020).
+bool IsRomanCapital(char c) { return c != '\0' && std::strchr("CDILMVX", c) != nullptr; }
+// A roman numeral written as a date group after '.' or '/': its length
+// when the same separator and a digit, or no letter or digit, follow it.
+int32_t RomanGroupAt(const char* p, char separator) {
+  int32_t n = 0;
+  while (IsRomanCapital(p[n]) && n < 8) ++n;
+  if (n == 0) return 0;
+  if (p[n] == separator && p[n + 1] >= '0' && p[n + 1] <= '9') return n;
+  if ((p[n] >= '0' && p[n] <= '9') || FrChar_IsLetter(p[n]) != 0) return 0;
+  return n;
+}
 bool IsDateSeparator(char c) {
   return IsDash(c) || static_cast<unsigned char>(c) == 0x97 || c == '/' || c == '.';
 }
@@ -32,10 +46,20 @@ bool EndsFollowingNumber(char c) {
   return u == '\0' || u == '\t' || u == '\n' || u == '\r' || u == ' ' || u == '!' || u == '-' || u == '.' ||
          u == '?' || u == 0xA0 || u == 0x9D;
 }
-// Currency signs a bare number may stand before.
-bool IsCurrencySign(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u == '$' || u == 0x80 || u == 0x83 || u == 0xA3 || u == 0xA5;
+// Does a currency symbol or code of the money lists start at p, ending
+// before a letter or digit? Asks the same lists the money rules read, so a
+// symbol added there is refused as a year here too.
+bool StartsCurrency(const char* p) {
+  const auto startsKey = [p](const char* key) {
+    const size_t n = std::strlen(key);
+    if (n == 0 || std::strncmp(p, key, n) != 0) return false;
+    return !IsDigit(p[n]) && FrChar_IsLetter(p[n]) == 0;
+  };
+  for (const UnitEntry& e : CurrencySymbolList_Cfr)
+    if (startsKey(e.key)) return true;
+  for (const UnitEntry& e : CurrencyList_Cfr)
+    if (startsKey(e.key)) return true;
+  return false;
 }
 
 // A run of letters at p, cut to 29 bytes; its full length.
@@ -56,6 +80,7 @@ struct Group {
   char digits[kWordKeyBytes];
   int32_t length;
   int32_t value;
+  bool roman;
 };
 
 // The state of one reading.
@@ -95,7 +120,7 @@ bool FollowedByAmount(const DateRead& r) {
   const char* p = r.text + r.numberEnd;
   if (p[0] == ',' && IsDigit(p[1])) return true;
   if (*p == ' ') ++p;
-  if (IsDigit(*p) || IsCurrencySign(*p)) return true;
+  if (IsDigit(*p) || StartsCurrency(p)) return true;
   char key[kWordKeyBytes];
   int32_t n = 0;
   while (p[n] != '\0' && p[n] != ' ' && p[n] != ',' && p[n] != '.' && n < kMaxTokenText) {
@@ -236,7 +261,20 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
 
   // The number text: digits joined by date separators.
   int32_t end = pos;
-  while (IsDigit(text[end]) || (IsDateSeparator(text[end]) && end > pos && IsDigit(text[end + 1]))) ++end;
+  bool romanSeen = false;
+  while (true) {
+    if (IsDigit(text[end]) || (IsDateSeparator(text[end]) && end > pos && IsDigit(text[end + 1]))) {
+      ++end;
+      continue;
+    }
+    const char c = text[end];
+    const int32_t roman = (c == '.' || c == '/') && end > pos && IsDigit(text[end - 1]) && !romanSeen
+                              ? RomanGroupAt(text + end + 1, c)
+                              : 0;
+    if (roman == 0) break;
+    romanSeen = true;
+    end += 1 + roman;
+  }
   if (end - pos > kMaxWordLine) return -1;
   if (r.month >= 0 && text[end] == ',' && IsDigit(text[end + 1])) return -1;  // a decimal number
   r.numberEnd = end;
@@ -287,7 +325,7 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     } else {
       p = end;
       const auto c = static_cast<unsigned char>(text[p]);
-      if (c == '\'' || c == 0x91 || c == '/') {
+      if (c == '\'' || c == 0x91 || c == '/' || c == ' ') {
         ++p;
       } else if (c == ',' && text[p + 1] == ' ') {
         p += 2;
@@ -315,12 +353,13 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
   for (int32_t p = pos; p < end;) {
     if (count == kMaxDateGroups) return -1;
     Group& g = groups[count];
-    while (p < end && IsDigit(text[p])) {
+    g.roman = IsRomanCapital(text[p]);
+    while (p < end && (g.roman ? IsRomanCapital(text[p]) : IsDigit(text[p]))) {
       if (g.length >= kMaxTokenText) return -1;
       g.digits[g.length++] = text[p++];
     }
     g.digits[g.length] = '\0';
-    g.value = FrNumber_SmallValue(g.digits, g.length);
+    g.value = g.roman ? Roman_Value_Cfr(g.digits, g.length) : FrNumber_SmallValue(g.digits, g.length);
     ++count;
     if (p < end) {
       seps[count - 1] = text[p];
@@ -339,6 +378,8 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
   // 4. The reading.
   if (continuation && !AppendWord(result, kRangeWord)) return 0;
   bool yearRead = false;
+  bool byDigits = false;
+  bool pairContinues = false;
   const Group& g0 = groups[0];
   const Group& g1 = groups[1];
   if (premier) {
@@ -360,12 +401,18 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     } else {
       const bool sameShape = g0.length == g1.length && g0.length >= 2 && g0.length <= 4;
       const bool bothYears = IsYearOfFour(g0) && IsYearOfFour(g1) &&
-                             NormList_FindUnit(UnitList_Cfr, r.follow, kUnitListCountCfr, 'S') < 0;
-      if (!((sameShape && AcceptYear(r, g0.length)) || bothYears)) return -1;
-      if (!ReadCardinal(yearWords, g0.digits) || !AppendWord(yearWords, kRangeWord) ||
-          !ReadCardinal(yearWords, g1.digits))
-        return 0;
-      yearRead = true;
+                             NormList_FindUnit(UnitList_Cfr, r.follow, kUnitListCountCfr, 'S') < 0 &&
+                             NormList_FindUnit(CurrencyList_Cfr, r.follow, kCurrencyListCountCfr, 'S') < 0;
+      if ((sameShape && AcceptYear(r, g0.length)) || bothYears) {
+        if (!ReadCardinal(yearWords, g0.digits) || !AppendWord(yearWords, kRangeWord) ||
+            !ReadCardinal(yearWords, g1.digits))
+          return 0;
+        yearRead = true;
+      } else if (r.followNumber[0] != '\0') {
+        pairContinues = true;  // 12-05 2020: day and month, then the year
+      } else {
+        return -1;
+      }
     }
   } else if (count == 2 && IsYearOfFour(g0) && IsYearOfFour(g1)) {
     if (NormList_FindUnit(UnitList_Cfr, r.follow, kUnitListCountCfr, 'S') >= 0) return -1;
@@ -373,14 +420,23 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     if (r.follow[0] == '\0') r.nothingFollows = true;
     yearRead = true;
   } else {
-    // Day, month and year given by digits.
-    if (count == 2 && IsDash(seps[0])) return -1;
-    bool equal = true;
+    byDigits = true;
+  }
+  if (byDigits || pairContinues) {
+    // Day, month and year given by digits. A roman month decides the
+    // order by itself.
+    int32_t romanAt = -1;
+    for (int32_t i = 0; i < count; ++i)
+      if (groups[i].roman) romanAt = i;
+    const bool romanMonth = romanAt >= 0;
+    if (romanMonth && (romanAt != 1 || groups[1].value < 1 || groups[1].value > 12)) return -1;
+    if (count == 2 && IsDash(seps[0]) && !pairContinues) return -1;
+    bool equal = !romanMonth;
     for (int32_t i = 1; i < count; ++i) equal = equal && groups[i].length == g0.length;
-    if (equal && g0.length != 2 && g0.length != 4) {
+    if (equal && !pairContinues && g0.length != 2 && g0.length != 4) {
       if (!(g0.length == 1 && last != nullptr && last->tokenClass == kTokenNumberOrDate)) return -1;
     }
-    if (!equal) {
+    if (!equal && !romanMonth && !pairContinues) {
       int32_t longest = 0;
       for (int32_t i = 1; i < count; ++i)
         if (groups[i].length > groups[longest].length) longest = i;
@@ -393,7 +449,7 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     int32_t year = -1;
     if (count == 3 && g0.length == 4 && groups[2].length == 2) {
       year = 0, month = 1, day = 2;
-    } else if (count == 2 && g1.length == 4) {
+    } else if (count == 2 && g1.length == 4 && !romanMonth) {
       month = 0, year = 1;
     } else if (count == 2) {
       day = 0, month = 1;
@@ -402,6 +458,8 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     } else {
       day = 2, month = 1, year = 0;
     }
+    const size_t following = std::strlen(r.followNumber);
+    if (following == 2 || following == 4) r.nothingFollows = true;
     if (day >= 0 && (groups[day].value < 1 || groups[day].value > 31)) return -1;
     if (groups[month].value < 1 || groups[month].value > 12) {
       // Month-day order: 05/13/2020 is the thirteenth of May.
@@ -413,7 +471,8 @@ int32_t NormRule_NumberDate_Cfr(NormContext* context, PatternMatch* match, const
     }
     if (year >= 0 && groups[year].length != 2 && groups[year].length != 4) return -1;
     if (year == count - 1 && r.follow[0] == '\0') r.nothingFollows = true;
-    if (count == 2 && !r.nothingFollows && year < 0 && g0.digits[0] != '0' && g1.digits[0] != '0') return -1;
+    if (count == 2 && !r.nothingFollows && !romanMonth && year < 0 && g0.digits[0] != '0' && g1.digits[0] != '0')
+      return -1;
     if (day >= 0 && !ReadDay(dayWords, groups[day])) return 0;
     char name[kWordKeyBytes] = "";
     Date_MonthNameByNumber_Cfr(name, context, groups[month].value);

@@ -1,13 +1,14 @@
 // French clock times: "14h30", "14 h 30", "14:30", "00:15", "10:15:20",
-// "10.30", and ranges "14:00-16:30". Hours, minutes, seconds with "heure",
-// "seconde", "et" and "minuit"; class-4 tokens. A dotted pair is a time
-// only when it looks like one (minutes 00 or 30, or 09.25) or after
-// "il est", so "3.14" stays a number.
+// "10.30", "5'30\"", "2h30m15s", "10:15:20.5", and ranges "14:00-16:30".
+// Hours, minutes, seconds with "heure", "seconde", "et" and "minuit";
+// class-4 tokens. A dotted pair is a time only when it looks like one
+// (minutes 00 or 30, or 09.25) or after "il est", so "3.14" stays a number.
 #include <cstring>
 
 #include "core/kx_str.h"
 #include "normalise/norm_context.h"
 #include "normalise/norm_pattern.h"
+#include "normalise/time_fields.h"
 #include "normalise_fr/date_cfr.h"
 #include "normalise_fr/norm_rules_cfr.h"
 #include "normalise_fr/number_context_cfr.h"
@@ -51,6 +52,8 @@ struct TimePart {
   char separator = '\0';
   int32_t end = 0;       // bytes of the text consumed by the part
   char unitLetter = '\0';
+  bool unitForm = false;   // rewritten from unit letters or quote signs
+  bool fractional = false; // a fourth field after '.': "10:15:20.5"
 };
 
 // Reads the digits and separators of a part at `text`; an hour letter with
@@ -97,6 +100,12 @@ int32_t ReadPart(const char* text, TimePart& part) {
   }
   if (p > kMaxTimeText) return -1;
   part.end = p;
+  // Fractions of a second: '.' and one to three digits after three fields
+  // that a colon began.
+  if (part.count == kFrTimeFieldCount && part.separator == ':') {
+    const size_t last = std::strlen(part.fields[3]);
+    part.fractional = last <= 3 && text[p - static_cast<int32_t>(last) - 1] == '.';
+  }
   // A unit word after the time: "h" or "min".
   int32_t q = p;
   if (text[q] == ' ') ++q;
@@ -151,11 +160,11 @@ bool AcceptPart(const NormContext* context, TimePart& part, bool timeContext, bo
     if (!(t.count > 0 && t.tokens[t.count - 1].tokenClass == kTokenNumberOrDate && range)) return false;
   }
   if (part.separator == '.' && part.count == 3 && plain && !range) return false;
-  if (part.count == kFrTimeFieldCount) return false;
+  if (part.count == kFrTimeFieldCount && !part.fractional && !range) return false;
   if (!IsAbsent(hours) && std::strlen(hours) > 2) return false;
   if (part.count >= 2 && !IsAbsent(minutes) && (plain ? std::strlen(minutes) != 2 : std::strlen(minutes) > 2))
     return false;
-  if (!IsAbsent(hours) && Value(hours) > 24) return false;
+  if (!IsAbsent(hours) && Value(hours) > 24 && !part.unitForm) return false;
   if (part.count >= 2 && !IsAbsent(minutes) && Value(minutes) > 59) return false;
   if (part.count >= 3 && !IsAbsent(part.fields[2]) && Value(part.fields[2]) > 60) return false;
   return true;
@@ -167,8 +176,10 @@ bool ReadPartWords(char* line, const TimePart& part) {
   attr.kind = kFrGenderFeminine;
   attr.reading = 2;
   bool numberRead = false;
-  const int32_t count = part.count;
-  for (int32_t i = 0; i < count && i < 3; ++i) {
+  // The fourth field is read on its own; the words between the first three
+  // are those of a three-field time.
+  const int32_t count = part.count < 3 ? part.count : 3;
+  for (int32_t i = 0; i < count; ++i) {
     const char* field = part.fields[i];
     if (IsAbsent(field)) continue;
     if (i == 0 && IsZero(field)) {
@@ -181,10 +192,44 @@ bool ReadPartWords(char* line, const TimePart& part) {
     }
     if (Time_AppendClockWords_Cfr(count, part.fields, i, line) == 0) return false;
   }
+  const char* fourth = part.fields[3];
+  if (part.count == kFrTimeFieldCount && !IsAbsent(fourth) && !IsZero(fourth) && std::strcmp(fourth, "000") != 0)
+    return NumberSpeller_Cardinal_Cfr(line, fourth, 0, &attr, 0, nullptr) != 0;
   return true;
 }
 
+// A time glued to unit letters or minute and second signs ("5'30\"",
+// "2h30m15s") read through the shared rewrite into colon fields. 1 with the
+// part filled and part.end the bytes of the original text; 0 when the text
+// has no such form.
+int32_t ReadUnitForm(const char* text, TimePart& part) {
+  char run[kMaxTimeText + 1];
+  int32_t n = 0;
+  bool signs = false;
+  while (n < kMaxTimeText) {
+    const char c = text[n];
+    const bool letter = c == 'h' || c == 'm' || c == 's';
+    if (!IsDigit(c) && !letter && c != '\'' && c != '"') break;
+    if (letter && (n == 0 || !IsDigit(text[n - 1]) || FrChar_IsLetter(text[n + 1]) != 0)) break;
+    if (c == '\'' || c == '"' || c == 'm' || c == 's') signs = true;
+    run[n++] = c;
+  }
+  run[n] = '\0';
+  if (!signs || n >= kMaxTimeText) return 0;
+  char fields[kMaxTimeText + 8];
+  int32_t unitForm = 0;
+  if (Time_NormaliseUnits(run, fields, sizeof fields, &unitForm) == 0 || unitForm == 0) return 0;
+  if (ReadPart(fields, part) <= 0 || part.fields[0][0] == '\0') return 0;
+  if (std::strcmp(part.fields[0], "99") == 0) std::strcpy(part.fields[0], "N");
+  part.unitForm = true;
+  part.unitLetter = '\0';
+  part.end = n;
+  return 1;
+}
+
 }  // namespace
+
+void Time_HookAfterGroup_Cfr(int32_t) {}
 
 int32_t FrTime_ReadCrowns(char* out, const char* after, const char* whole, const char* part) {
   if (out == nullptr || after == nullptr || whole == nullptr || part == nullptr) return 0;
@@ -229,9 +274,14 @@ int32_t NormRule_Time_Cfr(NormContext* context, PatternMatch* match, const char*
   const bool timeContext = HasTimeContext(context);
   int32_t pos = 0;
   bool range = false;
+  TimePart previous;
   while (true) {
     TimePart part;
-    const int32_t read = ReadPart(text + pos, part);
+    int32_t read = range ? 0 : ReadUnitForm(text + pos, part);
+    if (read == 0) {
+      part = TimePart{};
+      read = ReadPart(text + pos, part);
+    }
     if (read <= 0) {
       if (!range) return -1;
       break;
@@ -251,12 +301,22 @@ int32_t NormRule_Time_Cfr(NormContext* context, PatternMatch* match, const char*
       break;
     }
     const int32_t noted = static_cast<int32_t>(std::strlen(line));
-    if (range && NormWords_Append(line, "\xe0") == 0) return 0;
+    if (range) {
+      const char* before[kFrTimeFieldCount];
+      const char* now[kFrTimeFieldCount];
+      for (int32_t f = 0; f < kFrTimeFieldCount; ++f) {
+        before[f] = previous.fields[f];
+        now[f] = part.fields[f];
+      }
+      Time_HookAfterGroup_Cfr(Time_CompareEach(before, now, 0));
+      if (NormWords_Append(line, "\xe0") == 0) return 0;
+    }
     if (!ReadPartWords(line, part)) {
       line[noted] = '\0';
       return 0;
     }
     pos += part.end;
+    previous = part;
     // A dash and another time make a range.
     if (IsDash(text[pos]) && IsDigit(text[pos + 1])) {
       TimePart next;

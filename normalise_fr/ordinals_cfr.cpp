@@ -34,16 +34,18 @@ int32_t FrOrdinal_NormaliseSuffix(const char* digits, const char* suffix, char (
   return 1;
 }
 
-int32_t NormRule_Ordinal_Cfr(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
-  if (context == nullptr || context->tokens == nullptr || context->scratch == nullptr || text == nullptr) return -1;
-  if (!IsDigit(text[0])) return -1;
-  // Digits, with blank or '.' before each group of three.
-  char digits[kWordKeyBytes];
+namespace {
+
+// One suffixed number at `text`: its digits (blank or '.' before each group
+// of three) and the suffix the speller is given. The bytes it takes, 0 when
+// there is none.
+int32_t ReadOne(const char* text, char (&digits)[kWordKeyBytes], char (&spellerSuffix)[kWordKeyBytes]) {
+  if (!IsDigit(text[0])) return 0;
   int32_t n = 0;
   int32_t p = 0;
   while (true) {
     while (IsDigit(text[p])) {
-      if (n >= kMaxTokenText) return -1;
+      if (n >= kMaxTokenText) return 0;
       digits[n++] = text[p++];
     }
     if ((text[p] == ' ' || text[p] == '.') && IsDigit(text[p + 1]) && IsDigit(text[p + 2]) && IsDigit(text[p + 3]) &&
@@ -57,22 +59,52 @@ int32_t NormRule_Ordinal_Cfr(NormContext* context, PatternMatch* match, const ch
   char suffix[kWordKeyBytes];
   int32_t s = 0;
   while (IsSuffixByte(text[p + s])) {
-    if (s >= kMaxTokenText) return -1;
+    if (s >= kMaxTokenText) return 0;
     suffix[s] = text[p + s];
     ++s;
   }
   suffix[s] = '\0';
-  if (s == 0) return -1;
-  char spellerSuffix[kWordKeyBytes];
+  if (s == 0) return 0;
   if (Number_IsGroupedThousands_Cfr(digits, 0, 0) == 0 || FrOrdinal_NormaliseSuffix(digits, suffix, spellerSuffix) == 0)
-    return -1;
-  const int32_t end = p + s;
+    return 0;
+  return p + s;
+}
+
+// The joiner of a range after the first ordinal: a dash, an en dash or
+// " à "; its length when a number follows it, else 0.
+int32_t RangeJoiner(const char* text) {
+  if ((text[0] == '-' || static_cast<unsigned char>(text[0]) == 0x96) && IsDigit(text[1])) return 1;
+  if (text[0] == ' ' && static_cast<unsigned char>(text[1]) == 0xE0 && text[2] == ' ' && IsDigit(text[3])) return 3;
+  return 0;
+}
+
+}  // namespace
+
+int32_t NormRule_Ordinal_Cfr(NormContext* context, PatternMatch* match, const char* text, int32_t offset) {
+  if (context == nullptr || context->tokens == nullptr || context->scratch == nullptr || text == nullptr) return -1;
+  char digits[kWordKeyBytes];
+  char spellerSuffix[kWordKeyBytes];
+  const int32_t first = ReadOne(text, digits, spellerSuffix);
+  if (first == 0) return -1;
+  // A range of ordinals: "2e-5e", "1er \xe0 3e".
+  char digits2[kWordKeyBytes] = "";
+  char suffix2[kWordKeyBytes] = "";
+  int32_t end = first;
+  const int32_t joiner = RangeJoiner(text + first);
+  if (joiner > 0) {
+    const int32_t second = ReadOne(text + first + joiner, digits2, suffix2);
+    if (second > 0 && FrChar_IsLetter(text[first + joiner + second]) == 0) end = first + joiner + second;
+    else digits2[0] = '\0';
+  }
 
   WordAttr attr{};
   ReadingMode_Decide_Cfr(context, digits, text + end, &attr, 0, offset);
   char* const line = context->scratch->rule[0];
   line[0] = '\0';
   if (NumberSpeller_Ordinal_Cfr(line, digits, spellerSuffix, 0, &attr, 0, 0) == 0) return 0;
+  if (digits2[0] != '\0' && (NormWords_Append(line, "\xe0") == 0 ||
+                              NumberSpeller_Ordinal_Cfr(line, digits2, suffix2, 0, &attr, 0, 0) == 0))
+    return 0;
   if (match != nullptr) {
     std::memcpy(match->text, text, static_cast<size_t>(end));
     match->text[end] = '\0';

@@ -21,6 +21,10 @@ int32_t Time_AppendDurationUnit_Cfr(int32_t count, const FrTimeFields& fields, i
 // the line is full.
 int32_t Time_AppendZeroWord_Cfr(char* line, const char* field, int32_t position);
 
+// Told how the two times of a range are ordered (Time_CompareEach); the
+// French reading does not change with it.
+void Time_HookAfterGroup_Cfr(int32_t order);
+
 // Swedish crowns written like a time ("12:50 kr"): when the word after
 // `after` is "kr", "kronor" or "sek", appends the crowns and the öre of
 // whole and part to `out` and gives the bytes from `after` to the end of

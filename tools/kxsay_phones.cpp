@@ -96,13 +96,26 @@ int main(int argc, char** argv) {
     return ready && result >= 0 ? 0 : 1;
   }
 
-  std::vector<int16_t> samples;
+  // Each frame goes into the file as it arrives, so memory does not grow
+  // with the text; the level figures are kept as running totals.
   std::vector<int16_t> frame(kFrameSamples);
+  WavStream wav;
+  uint64_t count = 0;
+  double sum = 0;
+  int32_t peak = 0;
   const bool spoke = Channel_Start(speaker, channel, Str_Dup(text)) == 0;
-  if (spoke) {
+  const bool opened = spoke && WavStream_Open(&wav, out);
+  if (opened) {
     while (channel->stream.end == 0) {
       const int32_t bytes = Channel_NextFrame(speaker, channel, frame.data());
-      samples.insert(samples.end(), frame.begin(), frame.begin() + bytes / 2);
+      const size_t n = bytes > 0 ? static_cast<size_t>(bytes / 2) : 0;
+      WavStream_Append(&wav, frame.data(), n);
+      for (size_t i = 0; i < n; ++i) {
+        const int16_t s = frame[i];
+        sum += static_cast<double>(s) * s;
+        peak = std::max(peak, std::abs(static_cast<int32_t>(s)));
+      }
+      count += n;
     }
   }
   PhoneText_Detach(channel, source.get());
@@ -112,19 +125,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kxsay: the text has no word to speak\n");
     return 1;
   }
-
-  if (!WavFile_Write(out, samples)) {
+  if (!opened || !WavStream_Finish(&wav)) {
     std::fprintf(stderr, "kxsay: cannot write '%s'\n", out);
     return 1;
   }
-  double sum = 0;
-  int32_t peak = 0;
-  for (int16_t s : samples) {
-    sum += static_cast<double>(s) * s;
-    peak = std::max(peak, std::abs(static_cast<int32_t>(s)));
-  }
-  const double rms = samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
-  std::printf("%s: %zu samples, %.3f s, RMS %.0f, peak %d\n", out, samples.size(),
-              static_cast<double>(samples.size()) / kSampleRate, rms, peak);
+  const double rms = count == 0 ? 0 : std::sqrt(sum / static_cast<double>(count));
+  std::printf("%s: %llu samples, %.3f s, RMS %.0f, peak %d\n", out, static_cast<unsigned long long>(count),
+              static_cast<double>(count) / kSampleRate, rms, peak);
   return 0;
 }

@@ -260,7 +260,7 @@ TEST(SayAsPhonemeCfr, TheSpanRecogniserReadsOnlyPhonemeSpans) {
   EXPECT_EQ(f.Token(0).end, 26);
   EXPECT_EQ(f.Token(0).languageCode, 6);
   EXPECT_EQ(NormRule_SayAsSpan(f.context, &match, "<say-as type=phoneme>oui\xff\x79</say-as>", 0), -1);
-  EXPECT_EQ(NormRule_SayAsSpan(f.context, &match, "<say-as type=num:c>12</say-as>", 0), -1);
+  EXPECT_EQ(NormRule_SayAsSpan(f.context, &match, "<say-as type=bool>true</say-as>", 0), -1);
   EXPECT_EQ(f.Count(), 1);
 }
 

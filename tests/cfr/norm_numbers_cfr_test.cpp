@@ -14,6 +14,7 @@
 #include "normalise/norm_lang_helpers.h"
 #include "normalise/norm_pattern.h"
 #include "normalise/norm_rules_shared.h"
+#include "normalise_fr/code_reader_cfr.h"
 #include "normalise_fr/norm_rules_cfr.h"
 #include "normalise_fr/time_cfr.h"
 #include "support/container_fixture.h"
@@ -107,6 +108,34 @@ TEST(NumberDateCfr, ReadsDayMonthYearInThatOrder) {
              });
 }
 
+TEST(NumberDateCfr, ReadsRomanMonths) {
+  ExpectRule(NormRule_NumberDate_Cfr, {
+                                          {"12.XII.2020", 11, "douze d\xe9" "cembre deux mille vingt"},
+                                          {"12/V/2020", 9, "douze mai deux mille vingt"},
+                                          {"2020.IV.12", 10, "douze avril deux mille vingt"},
+                                          {"12/V", 4, "douze mai"},
+                                          {"1.IX", 4, "premier septembre"},
+                                          {"12.XIII.2020", -1, ""},
+                                          {"12.MMX.2020", -1, ""},
+                                          {"12/Vous", 2, "douze"},  // the number alone
+                                      });
+}
+
+// A dashed pair that no day or year range explains takes the number after
+// it as its year; the year is its own token.
+TEST(NumberDateCfr, DashedPairGoesOnIntoTheFollowingYear) {
+  ExpectRule(NormRule_NumberDate_Cfr, {
+                                          {"12-05 2020", 10, "douze mai deux mille vingt"},
+                                          {"12-05 20", 8, "douze mai vingt"},
+                                          {"12-05 202", 5, "douze mai"},
+                                          {"mai 12 2020", 11, "douze mai deux mille vingt"},
+                                          {"12-13 2020", -1, ""},
+                                          {"514-555 1234", -1, ""},
+                                      });
+  const Read r = ReadWith(NormRule_NumberDate_Cfr, "12-05 2020");
+  EXPECT_EQ(r.classes, std::vector<int32_t>(5, kTokenNumberOrDate));
+}
+
 TEST(NumberDateCfr, LeavesBareNumbersBeforeAmountsToLaterRules) {
   ExpectRule(NormRule_NumberDate_Cfr, {
                                           {"12,50 $", -1, ""},
@@ -115,6 +144,10 @@ TEST(NumberDateCfr, LeavesBareNumbersBeforeAmountsToLaterRules) {
                                           {"01 23 45 67 89", -1, ""},
                                           {"514 555 1234", -1, ""},
                                           {"50 %", -1, ""},
+                                          {"1990 $US", -1, ""},
+                                          {"1990 \xa3", -1, ""},
+                                          {"1990 \xa5.", -1, ""},
+                                          {"1990 \x83", -1, ""},
                                           {"512", 3, "cinq cent douze"},
                                       });
 }
@@ -159,6 +192,30 @@ TEST(TimeCfr, ReadsClockTimes) {
   Read r = ReadWith(NormRule_Time_Cfr, "9 h 30, 71");
   EXPECT_EQ(r.result, 6);
   EXPECT_EQ(r.classes, std::vector<int32_t>(3, kTokenTimeOrDuration));
+}
+
+// Unit-letter and quote forms go through the shared rewrite into fields; a
+// missing hour stays unread and the 24-hour limit no longer applies.
+TEST(TimeCfr, ReadsUnitAndQuoteFormsAndFractionsOfASecond) {
+  ExpectRule(NormRule_Time_Cfr,
+             {
+                 {"5'30\"", 5, "cinq et trente secondes"},
+                 {"2h30m15s", 8, "deux heures trente et quinze secondes"},
+                 {"30h15m", -1, ""},
+                 {"30h15m10s", 9, "trente heures quinze et dix secondes"},
+                 {"3m", -1, ""},
+                 {"5min", -1, ""},
+                 {"20s", -1, ""},
+                 {"10:15:20.5", 10, "dix heures quinze et vingt secondes cinq"},
+                 {"10:15:20.000", 12, "dix heures quinze et vingt secondes"},
+                 {"10:15:20.5000", -1, ""},
+                 {"10:15:20:5", -1, ""},
+                 {"10.15.20.5", -1, ""},
+                 {"14:00:00.5-16:30", 16, "quatorze heures cinq \xe0 seize heures trente"},
+             });
+  EXPECT_EQ(Normalise("en 5'30\" pile"), "en cinq et trente secondes pile");
+  // Spaced unit words are the measure reading's.
+  EXPECT_EQ(Normalise("vers 14 h 30 min"), "vers quatorze heures trente minutes");
 }
 
 TEST(TimeCfr, ScoresJoinWithA) {
@@ -213,6 +270,19 @@ TEST(OrdinalCfr, ReadsSuffixedNumbers) {
                                    });
 }
 
+TEST(OrdinalCfr, ReadsRangesOfOrdinals) {
+  ExpectRule(NormRule_Ordinal_Cfr, {
+                                       {"2e-5e", 5, "deuxi\xe8me \xe0 cinqui\xe8me"},
+                                       {"1er \xe0 3e", 8, "premier \xe0 troisi\xe8me"},
+                                       {"1re\x96" "3e", 6, "premi\xe8re \xe0 troisi\xe8me"},
+                                       {"2e-5", 2, "deuxi\xe8me"},
+                                       {"2e-5x", 2, "deuxi\xe8me"},
+                                       {"2e \xe0 5ex", 2, "deuxi\xe8me"},
+                                   });
+  EXPECT_EQ(Normalise("du 2e au 5e"), "du deuxi\xe8me au cinqui\xe8me");
+  EXPECT_EQ(Normalise("les 2e-5e places"), "les deuxi\xe8me \xe0 cinqui\xe8me places");
+}
+
 TEST(DigitGroupsCfr, ReadsLeftOverNumbersInRunningText) {
   struct TextRow {
     const char* text;
@@ -240,6 +310,28 @@ TEST(DigitGroupsCfr, ReadsLeftOverNumbersInRunningText) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(Normalise(row.text), row.words);
   }
+}
+
+// Names glued to a number are read as code tokens; only the known ones are
+// taken, and the word after an ordinal stays for the later rules.
+TEST(DigitGroupsCfr, ReadsKnownCodeWords) {
+  ExpectRule(NormRule_DigitGroups_Cfr,
+             {
+                 {"7-eleven", 8, "sept eleven"},
+                 {"7-Eleven.", 8, "sept Eleven"},
+                 {"20th Century", 4, "vingti\xe8me"},
+                 {"21st", 4, "vingt et uni\xe8me", {"the"}},
+                 {"23rd", 4, "vingt troisi\xe8me", {"the"}},
+                 {"1st", 3, "premier", {"the"}},
+                 {"12th", 4, "douzi\xe8me", {"the"}},
+             });
+  const Read code = ReadWith(NormRule_DigitGroups_Cfr, "7-eleven");
+  EXPECT_EQ(code.classes, std::vector<int32_t>(2, kTokenCode));
+  // Suffixes that do not agree, other names, five characters, no "the".
+  const Row refused[] = {{"12nd", 0, "", {"the"}},    {"21th", 0, "", {"the"}},  {"103rd", 0, "", {"the"}},
+                         {"8-eleven", 0, ""},          {"7-twelve", 0, ""},       {"20th Street", 0, ""},
+                         {"21st", 0, ""},              {"20th", 0, "", {"the", "."}}};
+  ExpectRule(DigitGroup_ReadCode_Cfr, {std::begin(refused), std::end(refused)});
 }
 
 TEST(DigitGroupsCfr, DashAfterADateIsNoSign) {

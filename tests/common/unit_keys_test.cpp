@@ -322,6 +322,45 @@ TEST_F(ContextIndexTest, EdgesOfTheSearch) {
   EXPECT_EQ(longer.count, exact.count);
 }
 
+// The longest shared prefix found by one bisection is the longest match
+// length whose look-up finds a range, for keys in the list and keys that
+// differ from every entry at some byte.
+TEST_F(ContextIndexTest, LongestMatchIsTheLongestLengthWithARange) {
+  std::vector<UnitContextKey> listKeys[2];
+  for (int side = 0; side < 2; ++side) {
+    for (int32_t cls : lists_[side]) {
+      UnitContextKey k;
+      UnitContextKey_Make(classes_->keys[cls], &k, side + 1);
+      listKeys[side].push_back(k);
+    }
+  }
+  int32_t shortened = 0;
+  for (int type : {1, 2}) {
+    for (int32_t cls = 0; cls < classes_->table.count; cls += 3) {
+      for (int32_t at = 0; at <= kUnitContextKeyBytes; ++at) {
+        for (uint8_t fill : {uint8_t{0}, uint8_t{0x7F}, uint8_t{0xFF}}) {
+          UnitContextKey key;
+          UnitContextKey_Make(classes_->keys[cls], &key, type);
+          if (at > 0 && at < kUnitContextKeyBytes) key.bytes[at] = fill;  // byte 0 keeps the side
+          int32_t expected = 0;
+          for (int32_t n = kUnitContextKeyBytes; n > 0 && expected == 0; --n) {
+            if (Scan(key, n).second > 0) expected = n;
+          }
+          ASSERT_EQ(ContextKeyIndex_LongestMatch(key, *db_, listKeys[type - 1].data()), expected)
+              << "type " << type << " class " << cls << " byte " << at;
+          if (expected < kUnitContextKeyBytes) ++shortened;
+        }
+      }
+    }
+  }
+  EXPECT_GT(shortened, 0);
+  UnitContextKey key;
+  UnitContextKey_Make(classes_->keys[0], &key, 1);
+  EXPECT_EQ(ContextKeyIndex_LongestMatch(key, *db_, nullptr), -1);
+  key.bytes[0] = 2;
+  EXPECT_EQ(ContextKeyIndex_LongestMatch(key, *db_, listKeys[0].data()), -1);
+}
+
 TEST_F(ContextIndexTest, LookupFromARecord) {
   // A class whose context phones are their own neighbour classes, so that a
   // record with those phones has exactly that class key.
