@@ -18,8 +18,10 @@
 // by the build's own stages: the one transcription that goes through no
 // exported call.
 #include <dlfcn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -155,17 +157,39 @@ int Transcribe(const Library& lib, const std::string& text, bool utf8) {
   return result < 0 ? -result : 1;
 }
 
-// kxsay-phones-<lang> beside this program speaks phone names.
+// kxsay-phones-<lang> beside this program speaks phone names. The text goes
+// through a pipe: an argument is limited in size (128 KiB on Linux).
 int Phones(const std::string& lang, char* folder, char* out, const std::string& text, bool transcribe) {
   const std::string helper = SelfFolder() + "/kxsay-phones-" + lang;
-  std::vector<char> phones(text.begin(), text.end());
-  phones.push_back('\0');
   char flag[] = "--transcribe";
+  char fromInput[] = "-";
   char* args[] = {const_cast<char*>(helper.c_str()), transcribe ? flag : folder, transcribe ? folder : out,
-                  phones.data(), nullptr};
-  execv(helper.c_str(), args);
-  std::fprintf(stderr, "kxsay: cannot run '%s'\n", helper.c_str());
-  return 1;
+                  fromInput, nullptr};
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::fprintf(stderr, "kxsay: cannot make a pipe\n"), 1;
+  const pid_t child = fork();
+  if (child < 0) return std::fprintf(stderr, "kxsay: cannot start '%s'\n", helper.c_str()), 1;
+  if (child == 0) {
+    dup2(pipeEnds[0], 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    execv(helper.c_str(), args);
+    std::fprintf(stderr, "kxsay: cannot run '%s'\n", helper.c_str());
+    _exit(1);
+  }
+  close(pipeEnds[0]);
+  // A helper that stops early closes its end: the write then fails instead
+  // of killing this process.
+  signal(SIGPIPE, SIG_IGN);
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = write(pipeEnds[1], text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(pipeEnds[1]);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 }  // namespace

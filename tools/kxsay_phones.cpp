@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +57,12 @@ int main(int argc, char** argv) {
   const bool transcribe = std::strcmp(argv[1], "--transcribe") == 0;
   const char* folder = transcribe ? argv[2] : argv[1];
   const char* out = transcribe ? nullptr : argv[2];
-  const char* text = argv[3];
+  // "-": the phone text comes on standard input (kxsay passes it so, since
+  // one argument is limited in size).
+  std::string piped;
+  if (std::strcmp(argv[3], "-") == 0)
+    piped.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  const char* text = std::strcmp(argv[3], "-") == 0 ? piped.c_str() : argv[3];
 
   int32_t unknownLength = 0;
   const int32_t unknown = PhoneText_FindUnknown(text, &unknownLength);
