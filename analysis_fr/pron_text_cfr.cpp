@@ -11,9 +11,10 @@ bool FrPhone_IsVowel(uint8_t c) {
 }
 
 bool FrPhone_IsStressed(uint8_t c) {
-  // The vowel codes run in pairs from an odd stress-0 code.
   if (c == kFrJ) return true;
-  return FrPhone_IsVowel(c) && (c % 2) == 0;
+  // The pairs of stress forms do not all start at an odd code (E0 is 26):
+  // the phone table's stress level says.
+  return FrPhone_IsVowel(c) && PhoneStressLevel[c] != 0;
 }
 
 bool FrPhone_IsConsonant(uint8_t c) {

@@ -5,8 +5,9 @@
 # GoogleTest sources, and the 32-bit MIPS cross toolchain with qemu. The
 # MIPS packages go in separate steps; one apt call for all of them fails.
 #
-# With --fr-data OUTFOLDER it then builds the French dictionary data into
-# OUTFOLDER (tools/fr_lexicon/README.md; a few minutes, not run by CI).
+# With --fr-data OUTFOLDER it then builds the French dictionary data and
+# its letter-to-sound trees into OUTFOLDER (tools/fr_lexicon/README.md; a
+# few minutes, not run by CI).
 set -euo pipefail
 fr_data=""
 if [ "${1:-}" = "--fr-data" ]; then fr_data="${2:?usage: setup.sh [--fr-data OUTFOLDER]}"; fi
@@ -38,4 +39,6 @@ if [ -n "$fr_data" ]; then
   cmake -S "$root" -B "$root/build/fr-lexicon" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF > /dev/null
   cmake --build "$root/build/fr-lexicon" --target kxdb -j "$(nproc)" > /dev/null
   python3 "$root/tools/fr_lexicon/build_fr_lexicon.py" "$fr_data" --kxdb "$root/build/fr-lexicon/tools/kxdb"
+  # The French and English letter-to-sound sets, learned from that dictionary.
+  "$root/build/fr-lexicon/tools/kxdb" lts-train "$fr_data" --lang cfr
 fi

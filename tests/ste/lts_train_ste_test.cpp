@@ -246,7 +246,7 @@ TEST_F(SteTrainedTrees, TheCommandWritesTheScottishSet) {
   EXPECT_EQ(Names(EnginePhones("house")), "H AU1 S");
 
   std::ostringstream out2, err2;
-  EXPECT_EQ(kxdb::LtsTrainCommand({(dir_ / "lex").string(), "--lang", "cfr"}, out2, err2), 2);
+  EXPECT_EQ(kxdb::LtsTrainCommand({(dir_ / "lex").string(), "--lang", "usa"}, out2, err2), 2);
 }
 
 }  // namespace

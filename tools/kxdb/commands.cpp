@@ -24,7 +24,7 @@ const ExtraCommand* ExtraCommands() {
        FixtureCommand},
       {"voice", "kxdb voice CORPUS FOLDER [--lang ire|ste|cfr] [--map MAPFILE] [--common LEXFOLDER]  whole database from labelled recordings (any rate)",
        VoiceCommand},
-      {"lts-train", "kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]  letter-to-sound trees from the CMU dictionary",
+      {"lts-train", "kxdb lts-train OUT_FOLDER [--lang ire|ste|cfr] [--cmu FILE] [--map MAPFILE] [--csv FILE] [--holdout N] [--set-values N] [--threads N]  letter-to-sound trees from the CMU dictionary (cfr: from the French dictionary source text)",
        LtsTrainCommand},
       {"fuzz-seeds", "kxdb fuzz-seeds OUTDIR  valid inputs of every fuzz target, OUTDIR/<target>/", FuzzSeedsCommand},
       {"lexicon", "kxdb lexicon OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--poslex FILE] [--map FILE] [--sentences FILE]...  pronouncing dictionary from festlex-cmu and festlex-poslex",

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "kxdb/lts_lang_cfr.h"
 #include "kxdb/lts_train.h"
 
 namespace kxdb {
@@ -74,10 +75,7 @@ constexpr char kScottishAccentBase[] = {'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 
 // letters take any vowel (@V) and the glides of a y (@Y) or w (@W) before
 // one; consonant letters their usual phones, the two-phone classes they
 // spell and silence.
-struct AllowRow {
-  char letter;
-  const char* names;
-};
+using AllowRow = LtsFrAllowRow;
 const AllowRow kIrishAllowRows[] = {
     {'a', "* @V AY_AX"},
     {'b', "* B P B_AX"},
@@ -156,6 +154,7 @@ struct LangData {
   bool stressStep;           // the walk settles the stress of its phones
   int32_t maxLetters;        // letters the walk visits (the last ones)
   int32_t maxPhones;
+  bool englishNames = false; // class parts are the French build's English names
 };
 
 const LangData kIrish = {"ire", "atmt.ire.tree3", kIrishClassNames, kLtsOutputClasses, kIrishLetters,
@@ -168,7 +167,28 @@ const LangData kScottish = {"ste", "atmt.ste.tree3", kScottishClassNames, kScott
                             "A AA AH AI AU AX AXR EE EH ER IH II OH OO OOH OY YH", "J_AX J_EE J_YH", "W_AH",
                             false, 64, 64};
 
-const LangData& L(LtsLang lang) { return lang == LtsLang::kScottish ? kScottish : kIrish; }
+// The French sets: their walks settle no stress (the French one keeps the
+// last stressed vowel, and its classes are unstressed).
+const LangData kFrench = {"cfr", "atmt.cfr.tree3", kLtsFrClassNames, kLtsFrClassCount, kLtsFrLetters,
+                          kLtsFrLetterCount, kLtsFrAccentBase, kLtsFrAccentCount, kLtsFrSilentClass, "#",
+                          kLtsFrLetterBreak, 100, kLtsFrAllowRows, kLtsFrVowels, kLtsFrYGlides, kLtsFrWGlides,
+                          false, kLtsMaxWordClasses, kLtsMaxPhones};
+const LangData kFrenchEnglish = {"cfr", "atmt.eur.us.tree3", kLtsFrEnglishClassNames, kLtsFrEnglishClassCount,
+                                 kLtsFrEnglishLetters, kLtsFrEnglishLetterCount, kLtsFrEnglishAccentBase,
+                                 kLtsFrEnglishAccentCount, kLtsFrEnglishSilentClass, "#", kLtsFrEnglishLetterBreak,
+                                 190, kLtsFrEnglishAllowRows, kLtsFrEnglishVowels, kLtsFrEnglishYGlides,
+                                 kLtsFrEnglishWGlides, false, kLtsMaxWordClasses, kLtsMaxPhones, true};
+static_assert(kLtsFrEnglishClassCount <= kLtsMaxClasses && kLtsFrLetterCount <= kLtsAlphabetSize);
+
+const LangData& L(LtsLang lang) {
+  switch (lang) {
+    case LtsLang::kScottish: return kScottish;
+    case LtsLang::kFrench: return kFrench;
+    case LtsLang::kFrenchEnglish: return kFrenchEnglish;
+    case LtsLang::kIrish: break;
+  }
+  return kIrish;
+}
 
 std::string Undigited(std::string_view name) {
   std::string s;
@@ -179,8 +199,8 @@ std::string Undigited(std::string_view name) {
 
 struct Tables {
   // Phones each class gives (0-2 codes).
-  std::array<std::array<uint8_t, 2>, kLtsOutputClasses> phones{};
-  std::array<uint8_t, kLtsOutputClasses> phoneCount{};
+  std::array<std::array<uint8_t, 3>, kLtsMaxClasses> phones{};
+  std::array<uint8_t, kLtsMaxClasses> phoneCount{};
   std::array<std::vector<int16_t>, kLtsAlphabetSize> allowed;
   // Per phone code of the build: its stress digit, -1 without stress forms.
   std::array<int8_t, 256> digit{};
@@ -222,9 +242,13 @@ Tables MakeTables(const LangData& lang) {
                                        join == std::string_view::npos ? std::string_view{} : name.substr(join + 1)};
     for (std::string_view part : parts) {
       if (part.empty()) continue;
-      const int32_t code = PhoneCodeOf(p, part);
-      if (code > 0 && code < codes) t.phones[static_cast<size_t>(k)][t.phoneCount[static_cast<size_t>(k)]++] =
-          static_cast<uint8_t>(code);
+      std::istringstream phoneNames(lang.englishNames ? LtsFrEnglishPhones(part) : std::string(part));
+      std::string one;
+      while (phoneNames >> one) {
+        const int32_t code = PhoneCodeOf(p, one);
+        uint8_t& used = t.phoneCount[static_cast<size_t>(k)];
+        if (code > 0 && code < codes && used < 3) t.phones[static_cast<size_t>(k)][used++] = static_cast<uint8_t>(code);
+      }
     }
   }
   // Alignment forms of the reference phones.
@@ -269,7 +293,10 @@ Tables MakeTables(const LangData& lang) {
         list.push_back(static_cast<int16_t>(k));
     }
   }
-  const LtsLang which = &lang == &kScottish ? LtsLang::kScottish : LtsLang::kIrish;
+  const LtsLang which = &lang == &kScottish  ? LtsLang::kScottish
+                       : &lang == &kFrench  ? LtsLang::kFrench
+                       : &lang == &kFrenchEnglish ? LtsLang::kFrenchEnglish
+                                            : LtsLang::kIrish;
   for (int32_t l = kLtsTreeLetters; l < lang.letterCount; ++l) {
     const int32_t src = LtsTreeSource(l, which);
     t.allowed[static_cast<size_t>(l)] = src == l ? std::vector<int16_t>{kLtsEmptyClass} : t.allowed[static_cast<size_t>(src)];
@@ -281,6 +308,14 @@ const Tables& T(LtsLang lang = LtsLang::kIrish) {
   if (lang == LtsLang::kScottish) {
     static const Tables scottish = MakeTables(kScottish);
     return scottish;
+  }
+  if (lang == LtsLang::kFrench) {
+    static const Tables french = MakeTables(kFrench);
+    return french;
+  }
+  if (lang == LtsLang::kFrenchEnglish) {
+    static const Tables frenchEnglish = MakeTables(kFrenchEnglish);
+    return frenchEnglish;
   }
   static const Tables irish = MakeTables(kIrish);
   return irish;
@@ -312,7 +347,7 @@ inline int Fits(const Tables& t, int16_t k, const Pair& p, size_t j) {
   return n;
 }
 
-using ProbTable = std::vector<double>;  // [letter * kLtsOutputClasses + class]
+using ProbTable = std::vector<double>;  // [letter * kLtsMaxClasses + class]
 
 // Adds the expected class counts of one pair to `counts`; false when the
 // pair has no alignment.
@@ -336,7 +371,7 @@ bool Expect(const Tables& t, const Pair& p, const ProbTable& prob, std::vector<d
       for (int16_t k : t.allowed[static_cast<size_t>(l)]) {
         const int took = Fits(t, k, p, j);
         if (took < 0) continue;
-        a[(i + 1) * w + j + static_cast<size_t>(took)] += here * prob[static_cast<size_t>(l) * kLtsOutputClasses + static_cast<size_t>(k)];
+        a[(i + 1) * w + j + static_cast<size_t>(took)] += here * prob[static_cast<size_t>(l) * kLtsMaxClasses + static_cast<size_t>(k)];
       }
     }
   }
@@ -356,10 +391,10 @@ bool Expect(const Tables& t, const Pair& p, const ProbTable& prob, std::vector<d
         if (took < 0) continue;
         const double after = b[(i + 1) * w + j + static_cast<size_t>(took)];
         if (after == 0.0) continue;
-        const double pk = prob[static_cast<size_t>(l) * kLtsOutputClasses + static_cast<size_t>(k)];
+        const double pk = prob[static_cast<size_t>(l) * kLtsMaxClasses + static_cast<size_t>(k)];
         sum += pk * after;
         const double post = a[i * w + j] * pk * after / total;
-        if (post > 0.0) (*counts)[static_cast<size_t>(l) * kLtsOutputClasses + static_cast<size_t>(k)] += post;
+        if (post > 0.0) (*counts)[static_cast<size_t>(l) * kLtsMaxClasses + static_cast<size_t>(k)] += post;
       }
       b[i * w + j] = sum;
     }
@@ -395,7 +430,7 @@ std::vector<int16_t> Best(const Tables& t, const Pair& p, const ProbTable& prob)
         const int took = Fits(t, k, p, j);
         if (took < 0) continue;
         // Log probabilities, shifted to stay positive for the "unset" test.
-        const double pk = prob[static_cast<size_t>(l) * kLtsOutputClasses + static_cast<size_t>(k)];
+        const double pk = prob[static_cast<size_t>(l) * kLtsMaxClasses + static_cast<size_t>(k)];
         const double s = here + 1000.0 + std::log(pk);
         double& to = score[(i + 1) * w + j + static_cast<size_t>(took)];
         if (s > to + 1e-9) {
@@ -468,9 +503,9 @@ int32_t RunEm(const Tables& t, const std::vector<Pair>& pairs, const std::vector
     }
     for (size_t l = 0; l < static_cast<size_t>(kLtsAlphabetSize); ++l) {
       double z = 0.0;
-      for (int16_t k : t.allowed[l]) z += sum[l * kLtsOutputClasses + static_cast<size_t>(k)] + kFloor;
+      for (int16_t k : t.allowed[l]) z += sum[l * kLtsMaxClasses + static_cast<size_t>(k)] + kFloor;
       for (int16_t k : t.allowed[l]) {
-        const size_t i = l * kLtsOutputClasses + static_cast<size_t>(k);
+        const size_t i = l * kLtsMaxClasses + static_cast<size_t>(k);
         (*prob)[i] = (sum[i] + kFloor) / z;
       }
     }
@@ -486,6 +521,7 @@ int32_t RunEm(const Tables& t, const std::vector<Pair>& pairs, const std::vector
 bool LtsLangOf(std::string_view code, LtsLang* lang) {
   if (code == "ire") *lang = LtsLang::kIrish;
   else if (code == "ste") *lang = LtsLang::kScottish;
+  else if (code == "cfr") *lang = LtsLang::kFrench;
   else return false;
   return true;
 }
@@ -580,10 +616,10 @@ void LtsAlignLexicon(const std::vector<LtsWord>& words, const std::vector<uint8_
   counts->prons = static_cast<int32_t>(pairs.size());
 
   // Uniform start over each letter's allowables.
-  ProbTable prob(static_cast<size_t>(kLtsAlphabetSize) * kLtsOutputClasses, 0.0);
+  ProbTable prob(static_cast<size_t>(kLtsAlphabetSize) * kLtsMaxClasses, 0.0);
   for (int32_t l = 0; l < kLtsAlphabetSize; ++l)
     for (int16_t k : t.allowed[static_cast<size_t>(l)])
-      prob[static_cast<size_t>(l) * kLtsOutputClasses + static_cast<size_t>(k)] = 1.0 / static_cast<double>(t.allowed[static_cast<size_t>(l)].size());
+      prob[static_cast<size_t>(l) * kLtsMaxClasses + static_cast<size_t>(k)] = 1.0 / static_cast<double>(t.allowed[static_cast<size_t>(l)].size());
   counts->iterations = RunEm(t, pairs, train, threads, &prob);
 
   std::vector<std::vector<int16_t>> best(pairs.size());

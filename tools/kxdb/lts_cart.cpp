@@ -88,13 +88,13 @@ class Grower {
   // The node's most frequent class (the lowest on a tie) and its best
   // question; best->feature stays -1 when no question lowers the entropy.
   int16_t Examine(const std::vector<int32_t>& idx, size_t begin, size_t end, Split* best) {
-    std::array<int32_t, kLtsOutputClasses> classCount{};
+    std::array<int32_t, kLtsMaxClasses> classCount{};
     for (size_t i = begin; i < end; ++i) ++classCount[static_cast<size_t>(s_[static_cast<size_t>(idx[i])].cls)];
     // The classes present, renumbered densely.
-    std::array<int32_t, kLtsOutputClasses> dense{};
+    std::array<int32_t, kLtsMaxClasses> dense{};
     std::vector<int32_t> totals;
     int16_t majority = 0;
-    for (int32_t c = 0; c < kLtsOutputClasses; ++c) {
+    for (int32_t c = 0; c < kLtsMaxClasses; ++c) {
       const int32_t n = classCount[static_cast<size_t>(c)];
       if (n > classCount[static_cast<size_t>(majority)]) majority = static_cast<int16_t>(c);
       if (n == 0) continue;

@@ -11,7 +11,7 @@
 namespace kxdb {
 
 // Feature values the trees ask about lie in 0 .. kLtsMaxFeatureValue - 1.
-inline constexpr int32_t kLtsMaxFeatureValue = kLtsOutputClasses;
+inline constexpr int32_t kLtsMaxFeatureValue = kLtsMaxClasses;
 
 struct LtsSample {
   int16_t features[kLtsContextFeatures];

@@ -20,8 +20,8 @@ namespace kxdb {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] "
-    "[--threads N]";
+    "usage: kxdb lts-train OUT_FOLDER [--lang ire|ste|cfr] [--cmu FILE] [--map MAPFILE] [--csv FILE] [--holdout N] "
+    "[--set-values N] [--threads N]";
 // Of the training words, every tenth (t % 10 == 4) prunes the trees.
 constexpr int32_t kPruneEvery = 10;
 constexpr int32_t kPruneSlot = 4;
@@ -132,6 +132,89 @@ std::vector<TreeDesc> GrowSet(const std::vector<std::vector<LtsSample>>& grow,
     else trees[static_cast<size_t>(l)].leaves = {{kLtsEmptyClass}};
   }
   return trees;
+}
+
+// Trains one set on `words`, prints its figures and writes it into `folder`.
+int TrainAndWrite(const std::vector<LtsWord>& words, const LtsTrainOptions& options, const std::string& folder,
+                  std::chrono::steady_clock::time_point started, double readSeconds, std::ostream& out,
+                  std::ostream& err) {
+  auto failed = [&](const std::string& why) {
+    err << "kxdb: " << why << "\n";
+    return 1;
+  };
+  char line[512];
+  std::string error;
+  LtsTrainResult r;
+  LtsTrain(words, options, &r);
+  std::snprintf(line, sizeof line,
+                "aligned %d of %d pronunciations in %d EM passes; %d do not align\n", r.align.aligned, r.align.prons,
+                r.align.iterations, r.align.failed);
+  out << line;
+  std::snprintf(line, sizeof line,
+                "trees: %d words grow them (%d letters), %d prune them: %d nodes (%d before pruning), largest %d\n",
+                r.growWords, r.samples, r.pruneWords, r.nodes, r.grownNodes, r.largestTree);
+  out << line;
+  const LtsAccuracy& a = r.heldOut;
+  auto pct = [](int32_t n, int32_t of) { return of > 0 ? 100.0 * n / of : 0.0; };
+  if (a.words > 0) {
+    std::snprintf(line, sizeof line,
+                  "held out (word i when i %% %d == %d): %d words, %.2f%% right without stress, %.2f%% with stress; "
+                  "%d letters of %d aligned words, %.2f%% right without stress, %.2f%% with stress\n",
+                  options.holdout, options.holdout - 1, a.words, pct(a.wordsRightNoStress, a.words),
+                  pct(a.wordsRight, a.words), a.letters, a.alignedWords, pct(a.lettersRightNoStress, a.letters),
+                  pct(a.lettersRight, a.letters));
+  } else {
+    std::snprintf(line, sizeof line, "no words held out\n");
+  }
+  out << line;
+
+  std::vector<uint8_t> file;
+  if (!SerialiseTreeSet(r.trees, TreeForm::kWide, &file, &error)) return failed("tree set: " + error);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = (std::filesystem::path(folder) / LtsTreeFileOf(options.lang)).string();
+  if (!WriteFileAtomic(path, file, &error)) return failed(error);
+  std::snprintf(line, sizeof line,
+                "time: read %.1f s, align %.1f s, trees %.1f s, held-out test %.1f s; training %.1f s, total %.1f s\n",
+                readSeconds, r.alignSeconds, r.treeSeconds, r.testSeconds, r.alignSeconds + r.treeSeconds,
+                Seconds(started));
+  out << line;
+  out << "wrote " << path << " (" << file.size() << " bytes, " << r.trees.size() << " trees)\n";
+  return 0;
+}
+
+// The French build's two sets from the French dictionary source text.
+int TrainFrench(const std::string& csv, LtsTrainOptions options, const std::string& folder, std::ostream& out,
+                std::ostream& err) {
+  std::string error;
+  std::vector<uint8_t> bytes;
+  if (!ReadFile(csv, &bytes, &error)) {
+    err << "kxdb: " << error << " (give the French dictionary source text with --csv)\n";
+    return 1;
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (LtsLang lang : {LtsLang::kFrench, LtsLang::kFrenchEnglish}) {
+    const auto setStarted = std::chrono::steady_clock::now();
+    std::vector<LtsWord> words;
+    FrCsvCounts counts;
+    LtsReadFrenchCsv(text, lang, &words, &counts);
+    const double readSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - setStarted).count();
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "%s: read %d lines: %d words, %d pronunciations; skipped %d keys (over 29 bytes or outside the "
+                  "alphabet), %d with unknown phones, %d repeats\n",
+                  LtsTreeFileOf(lang), counts.lines, counts.words, counts.prons, counts.skippedKeys,
+                  counts.unknownPhones, counts.repeats);
+    out << line;
+    if (words.empty()) {
+      err << "kxdb: " << csv << " holds no words for " << LtsTreeFileOf(lang) << "\n";
+      return 1;
+    }
+    options.lang = lang;
+    const int rc = TrainAndWrite(words, options, folder, setStarted, readSeconds, out, err);
+    if (rc != 0) return rc;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -356,7 +439,7 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 1;
   };
   std::vector<std::string> operands;
-  std::string cmu = kLexiconCmuPath, mapFile = kLexiconMapPath;
+  std::string cmu = kLexiconCmuPath, mapFile = kLexiconMapPath, csv;
   LtsTrainOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -382,7 +465,10 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
       return true;
     };
     if (name == "--lang") {
-      if (!take() || !LtsLangOf(value, &options.lang)) return bad("--lang takes ire or ste");
+      if (!take() || !LtsLangOf(value, &options.lang)) return bad("--lang takes ire, ste or cfr");
+    } else if (name == "--csv") {
+      if (!take()) return bad("--csv needs a file");
+      csv = value;
     } else if (name == "--cmu") {
       if (!take()) return bad("--cmu needs a file");
       cmu = value;
@@ -402,6 +488,11 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
   }
   if (operands.size() != 1) return bad("");
+  // The French sets read the dictionary source text the French data build
+  // writes (OUT_FOLDER/src/cfr_dict.csv unless told).
+  if (options.lang == LtsLang::kFrench)
+    return TrainFrench(csv.empty() ? (std::filesystem::path(operands[0]) / "src" / "cfr_dict.csv").string() : csv,
+                       options, operands[0], out, err);
   const auto started = std::chrono::steady_clock::now();
   const bool scottish = options.lang == LtsLang::kScottish;
   const LangProfile& profile = *FindLangProfile(LtsLangCode(options.lang));
@@ -435,43 +526,7 @@ int LtsTrainCommand(const std::vector<std::string>& args, std::ostream& out, std
   out << line;
   if (scottish) out << "took " << scottishRows << " words read with X from the Scottish list\n";
 
-  LtsTrainResult r;
-  LtsTrain(words, options, &r);
-  std::snprintf(line, sizeof line,
-                "aligned %d of %d pronunciations in %d EM passes; %d do not align\n", r.align.aligned, r.align.prons,
-                r.align.iterations, r.align.failed);
-  out << line;
-  std::snprintf(line, sizeof line,
-                "trees: %d words grow them (%d letters), %d prune them: %d nodes (%d before pruning), largest %d\n",
-                r.growWords, r.samples, r.pruneWords, r.nodes, r.grownNodes, r.largestTree);
-  out << line;
-  const LtsAccuracy& a = r.heldOut;
-  auto pct = [](int32_t n, int32_t of) { return of > 0 ? 100.0 * n / of : 0.0; };
-  if (a.words > 0) {
-    std::snprintf(line, sizeof line,
-                  "held out (word i when i %% %d == %d): %d words, %.2f%% right without stress, %.2f%% with stress; "
-                  "%d letters of %d aligned words, %.2f%% right without stress, %.2f%% with stress\n",
-                  options.holdout, options.holdout - 1, a.words, pct(a.wordsRightNoStress, a.words),
-                  pct(a.wordsRight, a.words), a.letters, a.alignedWords, pct(a.lettersRightNoStress, a.letters),
-                  pct(a.lettersRight, a.letters));
-  } else {
-    std::snprintf(line, sizeof line, "no words held out\n");
-  }
-  out << line;
-
-  std::vector<uint8_t> file;
-  if (!SerialiseTreeSet(r.trees, TreeForm::kWide, &file, &error)) return failed("tree set: " + error);
-  std::error_code ec;
-  std::filesystem::create_directories(operands[0], ec);
-  const std::string path = (std::filesystem::path(operands[0]) / LtsTreeFileOf(options.lang)).string();
-  if (!WriteFileAtomic(path, file, &error)) return failed(error);
-  std::snprintf(line, sizeof line,
-                "time: read %.1f s, align %.1f s, trees %.1f s, held-out test %.1f s; training %.1f s, total %.1f s\n",
-                readSeconds, r.alignSeconds, r.treeSeconds, r.testSeconds, r.alignSeconds + r.treeSeconds,
-                Seconds(started));
-  out << line;
-  out << "wrote " << path << " (" << file.size() << " bytes, " << r.trees.size() << " trees)\n";
-  return 0;
+  return TrainAndWrite(words, options, operands[0], started, readSeconds, out, err);
 }
 
 }  // namespace kxdb

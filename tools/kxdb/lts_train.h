@@ -2,8 +2,17 @@
 // (or with --lang ste the Scottish "atmt.ste.tree3") learned from a
 // pronouncing dictionary.
 //
-//   kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N]
-//                  [--threads N]
+//   kxdb lts-train OUT_FOLDER [--lang ire|ste|cfr] [--cmu FILE] [--map MAPFILE] [--csv FILE] [--holdout N]
+//                  [--set-values N] [--threads N]
+//
+// With --lang cfr it writes the French build's two sets, "atmt.cfr.tree3"
+// (47 trees over its 83 French classes) and "atmt.eur.us.tree3" (49 trees
+// over its 145 English classes), both from the French dictionary source
+// text (--csv, default OUT_FOLDER/src/cfr_dict.csv): the French readings,
+// stress dropped, for the first, the English ones (":R") for the second.
+// The same steps below; the accented letters share their base letter's
+// tree, '-' and the apostrophe give no class, and neither walk has a
+// stress step.
 //
 // With --lang ste the words are CMU's through the Scottish mapping table of
 // `kxdb lexicon --lang ste` (no phone map) plus the words read with X; the
@@ -48,8 +57,8 @@
 //      information gain until pure, then pruned bottom-up on the pruning
 //      words: a subtree becomes a leaf where that leaf makes fewer errors on
 //      them (reduced-error pruning); at most 32,767 nodes. The accented
-//      letters take their base letter's tree (à..ä a, ç c, è..ë e, í..ï i,
-//      ñ n, ó..ö o, ú..ü u); the four symbols take a single leaf giving the
+//      letters take their base letter's tree (Ã ..Ã¤ a, Ã§ c, Ã¨..Ã« e, Ã­..Ã¯ i,
+//      Ã± n, Ã³..Ã¶ o, Ãº..Ã¼ u); the four symbols take a single leaf giving the
 //      empty class: 50 trees.
 //
 // Held-out rule (fixed, so runs compare): words are numbered from 0 in the
@@ -86,8 +95,12 @@ namespace kxdb {
 // code 253, and no stress step in its walk, which stops after 64 letters).
 // Each call takes the build it works for, Irish unless told.
 
-enum class LtsLang : uint8_t { kIrish, kScottish };
-// The build of a language code ("ire", "ste"); false for another code.
+// kFrench and kFrenchEnglish are the French build's two sets (its French
+// words, and the words it reads as English, in its English phones 121-189);
+// both share the profile "cfr".
+enum class LtsLang : uint8_t { kIrish, kScottish, kFrench, kFrenchEnglish };
+// The build of a language code ("ire", "ste", "cfr" for the French set);
+// false for another code.
 bool LtsLangOf(std::string_view code, LtsLang* lang);
 int32_t LtsClassCountOf(LtsLang lang);
 int32_t LtsAlphabetSizeOf(LtsLang lang);
@@ -98,6 +111,7 @@ const char* LtsTreeFileOf(LtsLang lang);
 const char* LtsLangCode(LtsLang lang);
 
 inline constexpr int32_t kLtsOutputClasses = 141;
+inline constexpr int32_t kLtsMaxClasses = 160;     // bound of every build's class count
 inline constexpr int32_t kLtsAlphabetSize = 50;
 inline constexpr int32_t kLtsContextFeatures = 10;
 inline constexpr int32_t kLtsTreeLetters = 26;    // letters a-z have trees of their own
@@ -175,6 +189,22 @@ void ReadCmuLexicon(std::string_view text, const LangProfile& profile, const Pho
 // readings of the same keys; answers the rows taken.
 int32_t LtsAddScottishWords(std::vector<LtsWord>* words);
 
+// Reads the French dictionary source text (key,readings,phones;phones,extras;
+// French phone names, English ones tagged ":R") for one of the French sets:
+// kFrench takes the French phones (stress dropped: the walk gives unstressed
+// vowels), kFrenchEnglish the English readings. Keys with a byte outside the
+// set's alphabet or over 29 bytes, and readings with an unknown phone, are
+// skipped and counted.
+struct FrCsvCounts {
+  int32_t lines = 0;
+  int32_t skippedKeys = 0;
+  int32_t unknownPhones = 0;
+  int32_t repeats = 0;
+  int32_t words = 0;
+  int32_t prons = 0;
+};
+void LtsReadFrenchCsv(std::string_view text, LtsLang lang, std::vector<LtsWord>* words, FrCsvCounts* counts);
+
 // ---- Alignment ------------------------------------------------------------------
 
 struct LtsAlignCounts {
@@ -233,7 +263,8 @@ struct LtsTrainResult {
 // words, by the rules above (the same result on any thread count).
 void LtsTrain(const std::vector<LtsWord>& words, const LtsTrainOptions& options, LtsTrainResult* result);
 
-// kxdb lts-train OUT_FOLDER [--lang ire|ste] [--cmu FILE] [--map MAPFILE] [--holdout N] [--set-values N] [--threads N]
+// kxdb lts-train OUT_FOLDER [--lang ire|ste|cfr] [--cmu FILE] [--map MAPFILE] [--csv FILE] [--holdout N]
+//                [--set-values N] [--threads N]
 int LtsTrainCommand(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 
 }  // namespace kxdb
