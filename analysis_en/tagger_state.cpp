@@ -1,7 +1,10 @@
 // The tagger's state, its run over one sentence, the report of a word's
 // chosen candidate, the pronunciation choice by tag and the feature bits.
+#include <pthread.h>
+
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "analysis_en/dict_entry.h"
 #include "analysis_en/pron_sentence.h"
@@ -157,14 +160,22 @@ int32_t FeatureBits_DecodeName(int32_t index, int32_t secondIndex, FeatureBits* 
 
 namespace {
 
+// Clears a candidate slot only when a byte of it is set: the blocks of words
+// no sentence has reached stay untouched, and pages never written cost no
+// memory.
+void ClearSlot(WordCandidate* slot) {
+  static const WordCandidate kClear{};
+  if (std::memcmp(slot, &kClear, sizeof kClear) != 0) std::memset(slot, 0, sizeof *slot);
+}
+
 void ClearBlock(CandidateBlock* block) {
   // Slots past the count are kept clear, except the one a rejected build
   // may have written at the count.
   const int32_t used = block->count < 0 ? kMaxWordCandidates
                        : block->count < kMaxWordCandidates ? block->count + 1
                                                            : kMaxWordCandidates;
-  std::memset(block->candidates, 0, static_cast<size_t>(used) * sizeof(WordCandidate));
-  block->count = 0;
+  for (int32_t i = 0; i < used; ++i) ClearSlot(&block->candidates[i]);
+  if (block->count != 0) block->count = 0;
 }
 
 void AppendUnknownCandidate(CandidateBlock* block) {
@@ -179,14 +190,50 @@ void AppendUnknownCandidate(CandidateBlock* block) {
 
 int32_t NewTagger_IsLinked() { return 1; }
 
+// A new state is zeroed pages and nothing more: the lattice clears each
+// node before it writes it (the build clears the nodes up to the last word's
+// count, every new node is cleared in its slot) and a run keeps the
+// candidate slots past each block's count clear, so nothing is cleared here,
+// and a channel whose sentences make small lattices never touches most of
+// its pages. One destroyed state is kept for the next channel (until the
+// full unload), since faulting fresh pages in on every synthesis costs more
+// than taking a state whose pages are there: between two channels it is
+// what it is between two sentences of one, with no words.
+namespace {
+
+constexpr int32_t kStateBlockBytes = static_cast<int32_t>(sizeof(TaggerState));
+pthread_mutex_t g_spareMutex = PTHREAD_MUTEX_INITIALIZER;
+TaggerState* g_spareState = nullptr;
+
+}  // namespace
+
 TaggerState* NewTagger_Create() {
-  auto* state = static_cast<TaggerState*>(Mem_AllocZero(1, static_cast<int32_t>(sizeof(TaggerState))));
-  if (state == nullptr) return nullptr;
-  for (MorphNode& node : state->nodes) MorphNode_Clear(&node);
+  pthread_mutex_lock(&g_spareMutex);
+  TaggerState* state = g_spareState;
+  g_spareState = nullptr;
+  pthread_mutex_unlock(&g_spareMutex);
+  if (state == nullptr) return static_cast<TaggerState*>(Mem_AllocPages(kStateBlockBytes));
+  for (CandidateBlock& block : state->blocks) ClearBlock(&block);
+  std::memset(state->words, 0, sizeof state->words);
+  state->wordCount = 0;
+  state->nodeCount = 0;
   return state;
 }
 
-void NewTagger_Destroy(TaggerState* state) { Mem_Free(state); }
+void NewTagger_Destroy(TaggerState* state) {
+  if (state == nullptr) return;
+  pthread_mutex_lock(&g_spareMutex);
+  if (g_spareState == nullptr) std::swap(g_spareState, state);
+  pthread_mutex_unlock(&g_spareMutex);
+  Mem_FreePages(state, kStateBlockBytes);
+}
+
+void NewTagger_ReleaseSpare() {
+  pthread_mutex_lock(&g_spareMutex);
+  TaggerState* state = std::exchange(g_spareState, nullptr);
+  pthread_mutex_unlock(&g_spareMutex);
+  if (state != nullptr) Mem_FreePages(state, kStateBlockBytes);
+}
 
 TaggerWord* NewTagger_Word(TaggerState* state, int32_t index) {
   if (state == nullptr || index < 0 || index >= kTaggerWordCount) return nullptr;

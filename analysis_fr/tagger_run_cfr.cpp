@@ -32,6 +32,8 @@ TaggerState* NewTagger_Create() {
 
 void NewTagger_Destroy(TaggerState* state) { Mem_Free(state); }
 
+void NewTagger_ReleaseSpare() {}
+
 TaggerWord* NewTagger_Word(TaggerState* state, int32_t index) {
   if (state == nullptr || index < 0 || index >= kTaggerWordCount) return nullptr;
   return &state->words[index];

@@ -163,23 +163,46 @@ int64_t UnitCache_Budget(UnitCache* cache) {
   return cache->budget;
 }
 
+namespace {
+
+// The held entry of a fetch, ranked as used; null (a miss) when not held or
+// its decoded count passes capacity. Under the lock.
+UnitCacheEntry* Hit(UnitCache* cache, const UnitAudioRecord& unit, int32_t capacity) {
+  UnitCacheEntry* e = Find(*cache, unit);
+  if (e == nullptr || e->decoded > capacity) {
+    cache->stats.misses += 1;
+    return nullptr;
+  }
+  if (e->isProtected == 0 || cache->protectedList.newest != e) {
+    List_Remove(&ListOf(cache, e), e);
+    e->isProtected = 1;
+    List_PushNewest(&cache->protectedList, e);
+    Protected_Trim(cache);
+  }
+  cache->stats.hits += 1;
+  return e;
+}
+
+}  // namespace
+
 int32_t UnitCache_Fetch(UnitCache* cache, const UnitAudioRecord& unit, int16_t* dest, int32_t capacity,
                         int32_t* decoded) {
   if (cache->ready != 1) return -1;
   CacheLock lock(cache);
-  UnitCacheEntry* e = Find(*cache, unit);
-  if (e == nullptr || e->decoded > capacity) {
-    cache->stats.misses += 1;
-    return -1;
-  }
-  List_Remove(&ListOf(cache, e), e);
-  e->isProtected = 1;
-  List_PushNewest(&cache->protectedList, e);
-  Protected_Trim(cache);
+  UnitCacheEntry* e = Hit(cache, unit, capacity);
+  if (e == nullptr) return -1;
   std::memcpy(dest + (e->decoded - e->kept), Samples(e), static_cast<size_t>(e->kept) * sizeof(int16_t));
   *decoded = e->decoded;
-  cache->stats.hits += 1;
   return e->kept;
+}
+
+int32_t UnitCache_Use(UnitCache* cache, const UnitAudioRecord& unit, int32_t capacity, UnitCacheUse use,
+                      void* context) {
+  if (cache->ready != 1) return -1;
+  CacheLock lock(cache);
+  UnitCacheEntry* e = Hit(cache, unit, capacity);
+  if (e == nullptr) return -1;
+  return use(context, Samples(e), e->decoded, e->kept);
 }
 
 void UnitCache_Store(UnitCache* cache, const UnitAudioRecord& unit, const int16_t* samples, int32_t decoded,

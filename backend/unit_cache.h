@@ -75,6 +75,14 @@ int64_t UnitCache_Budget(UnitCache* cache);
 // its decoded count passes capacity (dest is then untouched).
 int32_t UnitCache_Fetch(UnitCache* cache, const UnitAudioRecord& unit, int16_t* dest, int32_t capacity,
                         int32_t* decoded);
+// The unit's entry handed to `use` while the cache is locked: its kept
+// samples (samples[0] is decoded sample decoded - kept) for `use` to copy
+// out, in place of UnitCache_Fetch's copy into a decode window. Returns what
+// `use` returned; -1 when the unit is not held or its decoded count passes
+// capacity (`use` is then not called). Counted and ranked as a fetch.
+using UnitCacheUse = int32_t (*)(void* context, const int16_t* samples, int32_t decoded, int32_t kept);
+int32_t UnitCache_Use(UnitCache* cache, const UnitAudioRecord& unit, int32_t capacity, UnitCacheUse use,
+                      void* context);
 // Stores the last `kept` of `decoded` samples (samples points at the first
 // kept one) unless the unit is held already or they do not fit the budget.
 void UnitCache_Store(UnitCache* cache, const UnitAudioRecord& unit, const int16_t* samples, int32_t decoded,

@@ -100,6 +100,60 @@ int64_t UnitSelect_JointCost(const UnitJoinEdge& earlier, const UnitJoinEdge& la
   return j1 + static_cast<int64_t>(kUnitCostScale) * j2;
 }
 
+namespace {
+
+// The join-side fields of a target's candidates as columns, the cepstral
+// code with the start of its triangle row beside it.
+struct EdgeColumns {
+  int32_t unit[kUnitKeptCandidates];
+  int32_t cepstral[kUnitKeptCandidates];
+  int32_t cepstralRow[kUnitKeptCandidates];  // cepstral (cepstral + 1) / 2
+  int32_t pitchRow[kUnitKeptCandidates];     // the same for the pitch value
+  int32_t joinRow[kUnitKeptCandidates];      // ... and the join value
+  uint8_t pitch[kUnitKeptCandidates];
+  uint8_t joinValue[kUnitKeptCandidates];
+  uint8_t spectralClass[kUnitKeptCandidates];
+  uint8_t phone[kUnitKeptCandidates];
+  uint8_t mark[kUnitKeptCandidates];
+  uint8_t continues[kUnitKeptCandidates];
+  uint8_t expressive[kUnitKeptCandidates];
+};
+
+void FillColumns(EdgeColumns* c, const int32_t* units, int32_t count, int32_t boundary, const UnitDatabase& db) {
+  for (int32_t i = 0; i < count; ++i) {
+    const UnitJoinEdge e = UnitSelect_JoinEdge(units[i], boundary, db);
+    c->unit[i] = e.unit;
+    c->cepstral[i] = e.cepstral;
+    c->cepstralRow[i] = e.cepstral * (e.cepstral + 1) / 2;
+    c->pitch[i] = e.pitch;
+    c->pitchRow[i] = e.pitch * (e.pitch + 1) / 2;
+    c->joinValue[i] = e.joinValue;
+    c->joinRow[i] = e.joinValue * (e.joinValue + 1) / 2;
+    c->spectralClass[i] = e.spectralClass;
+    c->phone[i] = e.phone;
+    c->mark[i] = e.mark;
+    c->continues[i] = e.continues;
+    c->expressive[i] = e.expressive;
+  }
+}
+
+// A join at a strong boundary hides its spectral and pitch step.
+inline int64_t Hidden(int64_t j1, uint8_t leftStrength) {
+  if (leftStrength > 2) return j1 / 8;
+  return leftStrength == 2 ? j1 / 2 : j1;
+}
+
+// Distance from a triangle table, each side with its row start made.
+inline int32_t RowDistance(const int32_t* values, int32_t a, int32_t aRow, int32_t b, int32_t bRow) {
+  return values[a >= b ? aRow + b : bRow + a];
+}
+
+}  // namespace
+
+// UnitSelect_JointCost for every pair of candidates, in columns: the table
+// distances, which miss the cache, are all read first so that their loads
+// overlap, then the rest is added with few branches on the data. Same sums,
+// same first-smallest choice.
 int UnitSelect_JoinCost(int32_t target, UnitSelectChannel* channel, UnitSearchWork* work,
                         const UnitSelectSpeaker* speaker) {
   const UnitDatabase& db = *speaker->db;
@@ -120,19 +174,82 @@ int UnitSelect_JoinCost(int32_t target, UnitSelectChannel* channel, UnitSearchWo
   const TargetCandidates& before = channel->candidates[earlier];
   const UnitTargetPath& beforePath = work->paths[earlier];
   const int32_t beforeCount = before.unitCount;
-  UnitJoinEdge ends[kUnitKeptCandidates];
-  for (int32_t j = 0; j < beforeCount; ++j) ends[j] = UnitSelect_JoinEdge(before.units[j], shape.earlierBoundary, db);
-
-  int64_t* values = work->pathValues;
-  for (int32_t k = 0; k < count; ++k) {
-    const UnitJoinEdge start = UnitSelect_JoinEdge(current.units[k], shape.laterBoundary, db);
-    const int64_t own = work->keptContextCost[k] / kUnitContextCostDivisor;
-    for (int32_t j = 0; j < beforeCount; ++j) {
-      values[j] = own + beforePath.cost[j] + UnitSelect_JointCost(ends[j], start, shape, db);
+  if (beforeCount <= 0) {
+    // Never from the search (a predecessor keeps a candidate); the first of
+    // no values is the one left from the last step.
+    for (int32_t k = 0; k < count; ++k) {
+      path.back[k] = 0;
+      path.cost[k] = work->pathValues[0];
     }
-    const int32_t best = UnitSelect_ArgMin(0, beforeCount - 1, values);
-    path.back[k] = static_cast<int16_t>(best);
-    path.cost[k] = values[best];
+    return 1;
+  }
+  EdgeColumns ends;
+  EdgeColumns starts;
+  FillColumns(&ends, before.units, beforeCount, shape.earlierBoundary, db);
+  FillColumns(&starts, current.units, count, shape.laterBoundary, db);
+
+  // The distances first, all of them: table loads that miss the cache and
+  // depend on nothing but the columns, so that they overlap.
+  const UnitJoinWeights& w = kUnitJoinWeights[shape.joinType];
+  const int32_t* cepstral = db.cepstralDistance.values;
+  const int32_t* classes = db.classDistance.values;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t c = starts.cepstral[k], cRow = starts.cepstralRow[k];
+    const int32_t p = starts.pitch[k], pRow = starts.pitchRow[k];
+    const int32_t v = starts.joinValue[k], vRow = starts.joinRow[k];
+    int64_t* row = work->joinSteps[k];
+    for (int32_t j = 0; j < beforeCount; ++j) {
+      const int32_t spectral = RowDistance(cepstral, ends.cepstral[j], ends.cepstralRow[j], c, cRow);
+      const int32_t pitch = RowDistance(classes, ends.pitch[j], ends.pitchRow[j], p, pRow);
+      const int32_t joinValue = RowDistance(classes, ends.joinValue[j], ends.joinRow[j], v, vRow);
+      row[j] = static_cast<int64_t>(w.spectral) * spectral + static_cast<int64_t>(w.pitch) * pitch +
+               static_cast<int64_t>(w.joinValue) * joinValue + kUnitJoinBase;
+    }
+  }
+
+  const bool sameUnitHalves = (kUnitJoinAnyRightHalfOfItsUnit ? shape.rightHalf : shape.halvesOfOneUnit) != 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t unit = starts.unit[k];
+    const int32_t* classRow = kUnitSpectralClassCost[starts.spectralClass[k]];
+    const uint8_t mark = starts.mark[k];
+    const uint8_t phone = starts.phone[k];
+    const bool laterEdge = (mark & kMarkLeftEdge) != 0;
+    const uint8_t left = Mark_LeftStrength(mark);
+    const uint8_t expressive = starts.expressive[k];
+    const int64_t own = work->keptContextCost[k] / kUnitContextCostDivisor;
+    const int64_t* steps = work->joinSteps[k];
+
+    int64_t best = 0;
+    int32_t at = 0;
+    int64_t scratch[kUnitKeptCandidates];
+    int64_t* values = k == count - 1 ? work->pathValues : scratch;  // the last row stays, as it always has
+    for (int32_t j = 0; j < beforeCount; ++j) {
+      int64_t j1 = steps[j];
+      int32_t j2 = classRow[ends.spectralClass[j]];
+      if (shape.rightHalf != 0) {
+        j2 += SamePhone(ends.phone[j], phone) ? kUnitJoinSamePhoneHalves : kUnitJoinOtherPhoneHalves;
+      } else {
+        const bool earlierEdge = (ends.mark[j] & kMarkRightEdge) != 0;
+        const bool bothEdges = laterEdge && earlierEdge;
+        j2 += laterEdge != earlierEdge ? kUnitJoinOneEdge : 0;
+        j2 += bothEdges ? kUnitEdgeStrengthCost[Mark_RightStrength(ends.mark[j])][left] : 0;
+        if (bothEdges) j1 = Hidden(j1, left);
+      }
+      j2 += ends.expressive[j] != expressive ? kUnitJoinOneExpressive : 0;
+      const int64_t joint = j1 + static_cast<int64_t>(kUnitCostScale) * j2;
+      // Both halves from one unit, or units recorded one after the other:
+      // the join is the recording itself.
+      const bool recorded =
+          (sameUnitHalves && unit == ends.unit[j]) || (ends.unit[j] == unit - 1 && ends.continues[j] != 0);
+      const int64_t value = own + beforePath.cost[j] + (recorded ? 0 : joint);
+      values[j] = value;
+      if (j == 0 || value < best) {
+        best = value;
+        at = j;
+      }
+    }
+    path.back[k] = static_cast<int16_t>(at);
+    path.cost[k] = best;
   }
   return 1;
 }

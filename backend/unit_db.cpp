@@ -145,6 +145,8 @@ void FreeColumns(UnitDatabase* db) {
   Mem_Free(db->durationCodes);
   Mem_Free(db->unitRecords);
   Mem_Free(db->nameIndex);
+  Mem_Free(db->audioRecords);
+  db->audioRecords = nullptr;
   db->classIndex = db->candidateCounts = db->chosenCounts = nullptr;
   db->durationCodes = nullptr;
   db->unitRecords = nullptr;
@@ -210,6 +212,9 @@ void PointSlices(UnitDatabase* db, SubDbInfo* sub) {
   sub->durationCodes = db->durationCodes + f;
   sub->unitRecords = db->unitRecords + f;
   sub->nameIndex = db->nameIndex + f;
+  sub->audioRecords = db->audioRecords != nullptr
+                          ? db->audioRecords + static_cast<int64_t>(f) * UnitDb_HeldRecordBytes(sub->formatFlag)
+                          : nullptr;
 }
 
 // The count token of "dblist.idx": decimal digits only.
@@ -377,6 +382,9 @@ int SubDb_ReadColumns(SubDbInfo* sub, DbReader* reader) {
     UnitAudioRecord audio;
     UnpackCurrent(record, &audio);
     if (!AudioRecord_IsSound(audio)) return 0;
+    if (sub->audioRecords != nullptr) {
+      std::memcpy(sub->audioRecords + int64_t{i} * kMinRecordSize, record, kMinRecordSize);
+    }
   }
   if (!ReadBytes(reader, sub->nameIndex, units)) return 0;
   if (!ReadBytes(reader, sub->unitRecords, units * kUnitRecordBytes)) return 0;
@@ -396,6 +404,9 @@ int SubDb_ReadColumnsOld(SubDbInfo* sub, DbReader* reader) {
     UnitAudioRecord audio;
     UnpackOld(rec, kOldFieldBase, kOldBoundaryGap, &audio);
     if (!AudioRecord_IsSound(audio)) return 0;
+    if (sub->audioRecords != nullptr) {
+      std::memcpy(sub->audioRecords + int64_t{i} * kOldRecordSize, rec, kOldRecordSize);
+    }
     std::memcpy(sub->unitRecords[i].bytes, rec, kUnitRecordBytes);
     sub->nameIndex[i] = rec[7];
     sub->durationCodes[i] = rec[24];
@@ -511,6 +522,8 @@ int Read_Total_Unit_List(UnitDatabase* db, const char* dblistPath) {
   db->durationCodes = AllocColumn<uint8_t>(units);
   db->unitRecords = AllocColumn<UnitRecord>(units);
   db->nameIndex = AllocColumn<uint8_t>(units);
+  // Without this block the records are read from the index files instead.
+  db->audioRecords = static_cast<uint8_t*>(Mem_AllocZero(units, UnitDb_HeldRecordBytes(db->subDbs[0].formatFlag)));
 
   // 5. Second pass: the columns; the file stays open for the audio records.
   for (int32_t s = 0; s < count; ++s) {
@@ -862,11 +875,18 @@ const SubDbInfo* SubDbOfUnit(const UnitDatabase& db, int32_t unit) {
 }
 
 // Reads unit u's stored record; null when it lies beyond its file's end.
+// The records held at load are served from memory.
 const uint8_t* ReadStoredRecord(const UnitDatabase& db, int32_t unit, UnitRecordBuffer* buffer) {
   const SubDbInfo* sub = SubDbOfUnit(db, unit);
   if (sub == nullptr || sub->file == nullptr || sub->recordSize < 1 || sub->recordSize > kMaxRecordSize) return nullptr;
   const int64_t offset = sub->dataStart + static_cast<int64_t>(unit - sub->firstUnit) * sub->recordSize;
   if (offset + sub->recordSize > sub->file->size) return nullptr;
+  if (sub->audioRecords != nullptr && db.audioRecords != nullptr) {
+    const int32_t bytes = UnitDb_HeldRecordBytes(sub->formatFlag);
+    std::memcpy(buffer->bytes, sub->audioRecords + static_cast<int64_t>(unit - sub->firstUnit) * bytes,
+                static_cast<size_t>(bytes));
+    return buffer->bytes;
+  }
   if (DbFile_Read(sub->file, static_cast<int32_t>(offset), 0, buffer->bytes, 1, sub->recordSize) != sub->recordSize) {
     return nullptr;
   }
@@ -1000,6 +1020,8 @@ int load_main_db(UnitDatabase* db, const char* audioPath, const char* pitchMarkP
     UnitFiles_Close(db);
     return -1;
   }
+  // A window that cannot be held is read from its file as before.
+  for (int32_t k = 0; k < n; ++k) DbFile_Hold(db->pitchMarkFiles[k]);
   return 1;
 }
 

@@ -133,6 +133,7 @@ struct SubDbInfo {
   uint8_t* durationCodes;
   UnitRecord* unitRecords;
   uint8_t* nameIndex;
+  uint8_t* audioRecords;  // the audio records as stored, UnitDb_HeldRecordBytes each
   int32_t unitCount;     // U
   int32_t dataStart;     // file offset of the first audio record
   int16_t recordSize;    // R
@@ -141,6 +142,11 @@ struct SubDbInfo {
   int16_t headerSize;    // L + 1, or 0 in the old form
   int8_t formatFlag;     // 1 "ver.2013", 0 old form
 };
+
+// Bytes of a unit's stored audio record kept in memory for the format.
+inline constexpr int32_t UnitDb_HeldRecordBytes(int8_t formatFlag) {
+  return formatFlag == 1 ? kMinRecordSize : kOldRecordSize;
+}
 
 // One unit's audio description, unpacked from its stored record.
 struct UnitAudioRecord {
@@ -184,6 +190,9 @@ struct UnitDatabase {
   uint8_t* durationCodes;
   UnitRecord* unitRecords;
   uint8_t* nameIndex;
+  // Every unit's stored audio record, read at load so that synthesis reads
+  // no index file: the 19 bytes used of a current record, or a whole old one.
+  uint8_t* audioRecords;
   int16_t recordSize;
   int16_t oldFieldBase;
   int16_t oldBoundaryGap;
@@ -209,7 +218,8 @@ void UnitHistory_Save(const UnitDatabase* db, const char* indexPath);
 // Opens every unit-type name + ".dat" in the audio folder (error 9), then
 // every name + ".upm" in the pitch-mark folder (error 10); then every unit's
 // coded audio must lie inside its ".dat" (error 9) and its pitch marks inside
-// its ".upm" (error 10).
+// its ".upm" (error 10). The ".upm" windows of a container are then held in
+// memory (DbFile_Hold): synthesis reads marks for every unit it renders.
 int load_main_db(UnitDatabase* db, const char* audioPath, const char* pitchMarkPath, int16_t* error);
 void UnitFiles_Close(UnitDatabase* db);
 // Unload in the speaker unloader's order: both distance tables, the history

@@ -51,59 +51,89 @@ JoinSide RightSide(const UnitDatabase& db, int32_t x, int32_t n, int8_t halfMode
   return Blend(Unit_Continues(db, x) ? 2 : 1, n - 1);
 }
 
+// Fade values are gathered a chunk at a time, so that the arithmetic over
+// them runs as a plain loop a compiler can vectorise.
+constexpr int32_t kFadeChunk = 256;
+
+// dest[j] += s[j] faded by fades[j] (the whole weight).
+void FadedChunk_AddWhole(int16_t* __restrict dest, const int16_t* __restrict s, const int16_t* __restrict fades,
+                         int32_t m) {
+  for (int32_t j = 0; j < m; ++j) dest[j] = static_cast<int16_t>(Wave_Saturate(dest[j] + Wave_Scale(s[j], fades[j])));
+}
+
+// dest[j] += s[j] faded by fades[j], x weight / total. weight < total: the
+// part is smaller than the faded sample, so it needs no saturation.
+void FadedChunk_AddWeighted(int16_t* __restrict dest, const int16_t* __restrict s, const int16_t* __restrict fades,
+                            int32_t m, int32_t weight, WaveDivider total) {
+  for (int32_t j = 0; j < m; ++j) {
+    const int32_t v = Wave_Scale(s[j], fades[j]);
+    dest[j] = static_cast<int16_t>(Wave_Saturate(dest[j] + WaveDivider_Divide(v * weight, total)));
+  }
+}
+
+// Adds src[k0 + j] faded by table[j x kWaveFadeSteps / n] and weighted by
+// weight / total (0 < weight <= total) into dest[j] for j in [0, n), samples
+// outside [0, valid) adding nothing (dest holds saturated sums, which adding
+// 0 leaves as they are).
+void Faded_Add(int16_t* dest, int32_t n, const int16_t* src, int32_t valid, int64_t k0, const int16_t* table,
+               int32_t weight, int32_t total) {
+  const int32_t lo = static_cast<int32_t>(std::clamp<int64_t>(-k0, 0, n));
+  const int32_t hi = static_cast<int32_t>(std::clamp<int64_t>(valid - k0, lo, n));
+  const WaveDivider divider = WaveDivider_Make(std::max(total, 2));
+  // Fade indexes by a reciprocal of n: no chain from one to the next.
+  const bool divided = n <= kWaveFadeDividedLength;
+  const WaveDivider byLength = WaveDivider_Make(std::max(n, 2));  // n = 1 has only index 0
+  WaveFadeStep step = WaveFadeStep_Make(lo, n);
+  int16_t fades[kFadeChunk];
+  for (int32_t at = lo; at < hi; at += kFadeChunk) {
+    const int32_t m = std::min(kFadeChunk, hi - at);
+    if (divided) {
+      for (int32_t j = 0; j < m; ++j) {
+        fades[j] = table[WaveDivider_DivideUnsigned(static_cast<uint32_t>(at + j) * kWaveFadeSteps, byLength)];
+      }
+    } else {
+      for (int32_t j = 0; j < m; ++j) fades[j] = table[WaveFadeStep_Next(&step)];
+    }
+    if (weight >= total) {
+      FadedChunk_AddWhole(dest + at, src + (k0 + at), fades, m);
+    } else {
+      FadedChunk_AddWeighted(dest + at, src + (k0 + at), fades, m, weight, divider);
+    }
+  }
+}
+
 // Source period laid into a window of w samples twice: fading out from its
-// start with weight w0 and fading in toward the window's end with weight w1.
-// Contributions are added into dest.
+// start with weight w0 and fading in toward the window's end with weight w1,
+// each over min(len, w) samples. Contributions are added into dest.
 void Window_Add(int16_t* dest, int32_t w, const int16_t* src, int32_t valid, int32_t from, int32_t len, int32_t w0,
                 int32_t w1, int32_t total) {
+  const int32_t n = std::min(len, w);
+  if (n <= 0) return;
   const WaveFadeTables& fade = Wave_FadeTables();
-  auto at = [&](int64_t k) -> int32_t {
-    k += from;
-    return k >= 0 && k < valid ? src[k] : 0;
-  };
-  auto weighted = [total](int32_t sample, int32_t weight) { return Wave_Saturate(sample * weight / total); };
-  for (int32_t i = 0; i < w; ++i) {
-    int32_t sum = dest[i];
-    if (w0 > 0) {
-      int32_t v = 0;
-      if (len < w) {
-        if (i < len) v = Wave_Scale(at(i), fade.out[static_cast<int64_t>(i) * kWaveFadeSteps / len]);
-      } else {
-        v = Wave_Scale(at(i), fade.out[static_cast<int64_t>(i) * kWaveFadeSteps / w]);
-      }
-      sum = Wave_Saturate(sum + weighted(v, w0));
-    }
-    if (w1 > 0) {
-      int32_t v = 0;
-      if (len < w) {
-        const int32_t lead = w - len;
-        if (i >= lead) v = Wave_Scale(at(i - lead), fade.in[static_cast<int64_t>(i - lead) * kWaveFadeSteps / len]);
-      } else {
-        v = Wave_Scale(at(len - w + i), fade.in[static_cast<int64_t>(i) * kWaveFadeSteps / w]);
-      }
-      sum = Wave_Saturate(sum + weighted(v, w1));
-    }
-    dest[i] = static_cast<int16_t>(sum);
-  }
+  if (w0 > 0) Faded_Add(dest, n, src, valid, from, fade.out.data(), w0, total);
+  if (w1 > 0) Faded_Add(dest + (w - n), n, src, valid, int64_t{from} + len - n, fade.in.data(), w1, total);
 }
 
 // Reads database unit `unit` as a neighbour of the segment: the segment's
 // half mode and rates with the neighbour's own audio record. Its period count,
-// 0 when it cannot be read. With frontPeriods above 0 only the samples of
-// its first frontPeriods periods are read (the blend looks at no others).
+// 0 when it cannot be read. Only the samples of its first (left neighbour)
+// or last (right) `used` periods are read: the blend looks at no others.
 int32_t Neighbour_Read(WaveChannel* wave, const UnitDatabase* units, const PlaybackSegment& seg, int32_t unit,
-                       UnitAudioRecord* record, int16_t* samples, int16_t* periods, int32_t* length,
-                       int32_t frontPeriods) {
+                       UnitAudioRecord* record, int16_t* samples, int16_t* periods, int32_t* length, bool left,
+                       int32_t used) {
   if (UnitRecord_Load(record, unit, &wave->recordBuffer, *units) != 1) return 0;
   PlaybackSegment n = seg;
   PlaybackSegment_SetUnit(&n, *record);
   const int32_t count = Wave_ReadPitchMarks(periods, &n, wave, units);
-  if (frontPeriods > 0) {
-    int32_t needed = 0;
-    for (int32_t t = 0; t < std::min(frontPeriods, count); ++t) needed += std::max<int32_t>(periods[t], 0);
-    Wave_ReadUnitFront(samples, &n, wave, units, needed);
+  // Left: the read ends after its first used periods; right: it starts
+  // after the periods before its last used ones.
+  const int32_t periodsBefore = left ? std::min(used, count) : count - std::min(used, count);
+  int32_t edge = 0;
+  for (int32_t t = 0; t < periodsBefore; ++t) edge += std::max<int32_t>(periods[t], 0);
+  if (left) {
+    Wave_ReadUnitFront(samples, &n, wave, units, edge);
   } else {
-    Wave_ReadUnit(samples, &n, wave, units);
+    Wave_ReadUnitBack(samples, &n, wave, units, edge);
   }
   *length = n.length;
   return count;
@@ -143,23 +173,21 @@ int32_t Wave_JoinUnits(WaveChannel* wave, const UnitDatabase* units, int32_t seg
   if (plan.left.kind == kJoinBlend) {
     // Its first min(s, kMaxJoinPeriods) periods are all the blend reads.
     const int32_t a = Neighbour_Read(wave, units, seg, plan.left.neighbour, &wave->leftRecord, wave->leftSamples,
-                                     wave->leftPeriods, &leftLength, std::min(s, kMaxJoinPeriods));
+                                     wave->leftPeriods, &leftLength, true, std::min(s, kMaxJoinPeriods));
     kL = std::min({a, s, kMaxJoinPeriods});
   }
   if (plan.right.kind == kJoinBlend) {
+    // Its last min(s, kMaxJoinPeriods) periods are all the blend reads.
     rightCount = Neighbour_Read(wave, units, seg, plan.right.neighbour, &wave->rightRecord, wave->rightSamples,
-                                wave->rightPeriods, &rightLength, 0);
+                                wave->rightPeriods, &rightLength, false, std::min(s, kMaxJoinPeriods));
     kR = std::min({rightCount, s, kMaxJoinPeriods});
   }
 
   // Weights at the period boundaries 0..s.
   const int32_t wL = plan.left.weight, wR = plan.right.weight;
   const int32_t hL = kL > 0 ? wL * kL : 1;
-  int32_t hR = 1, total = hL;
-  if (kR > 0) {
-    hR = wR * kR;
-    total = wR * hL * kR;
-  }
+  const int32_t hR = kR > 0 ? wR * kR : 1;
+  const int32_t total = Wave_JoinTotal(wL, kL, wR, kR);
   int16_t* WL = wave->weightLeft;
   int16_t* WR = wave->weightRight;
   int16_t* WC = wave->weightOwn;

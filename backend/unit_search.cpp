@@ -94,16 +94,79 @@ void UnitSearch_Begin(UnitSelectChannel* channel, UnitSearchWork* work) {
     if (count < 0) count = 0;
     if (count > kMaxTargetClasses) count = kMaxTargetClasses;
     for (int32_t i = 0; i < count; ++i) path.sortedClasses[i] = candidates.classes[i];
-    IntroSort_Ints(count, path.sortedClasses);
     path.sortedClassCount = static_cast<int16_t>(count);
+    path.classesSorted = 0;  // most targets' lists are never searched
   }
 }
 
-int UnitSelect_ContiguityRuns(int32_t target, UnitSelectChannel* channel, UnitSearchWork* work,
-                              const UnitSelectSpeaker* speaker) {
+namespace {
+
+// Members of the target's classes (those of the table).
+int64_t MemberCount(const UnitTargetPath& q, const UnitDatabase& db) {
+  int64_t units = 0;
+  for (int32_t k = 0; k < q.sortedClassCount; ++k) {
+    const int32_t cls = q.sortedClasses[k];
+    if (cls >= 0 && cls < db.classes.count) units += db.classes.sizes[cls];
+  }
+  return units;
+}
+
+bool FilterHas(const uint64_t* filter, int32_t unit) {
+  const uint32_t bit = static_cast<uint32_t>(unit) % kUnitRunFilterBits;
+  return ((filter[bit / 64] >> (bit % 64)) & 1u) != 0;
+}
+void FilterAdd(uint64_t* filter, int32_t unit) {
+  const uint32_t bit = static_cast<uint32_t>(unit) % kUnitRunFilterBits;
+  filter[bit / 64] |= uint64_t{1} << (bit % 64);
+}
+void FilterClear(uint64_t* filter, int32_t unit) { filter[static_cast<uint32_t>(unit) % kUnitRunFilterBits / 64] = 0; }
+
+// Adds (or clears) the members of the classes target q may take.
+void FilterClassMembers(uint64_t* filter, const UnitTargetPath& q, const UnitDatabase& db, bool add) {
+  if (!add && MemberCount(q, db) > static_cast<int64_t>(kUnitRunFilterBits / 64)) {
+    std::memset(filter, 0, kUnitRunFilterBits / 8);  // fewer stores than one per member
+    return;
+  }
+  for (int32_t k = 0; k < q.sortedClassCount; ++k) {
+    const int32_t cls = q.sortedClasses[k];
+    if (cls < 0 || cls >= db.classes.count) continue;  // no unit is of such a class
+    const int32_t* members = db.classes.firstMember[cls];
+    const int32_t size = static_cast<int32_t>(db.classes.sizes[cls]);
+    for (int32_t m = 0; m < size; ++m) {
+      if (add) {
+        FilterAdd(filter, members[m]);
+      } else {
+        FilterClear(filter, members[m]);
+      }
+    }
+  }
+}
+
+// Run fields and run key of every gathered candidate, in pool order.
+void RunKeys(int32_t target, UnitSelectChannel* channel, UnitSearchWork* work, const UnitSelectSpeaker* speaker) {
   const UnitDatabase& db = *speaker->db;
   const int32_t n = TargetTotal(channel);
   const UnitTarget* targets = channel->targets;
+
+  // Nearly every run ends at its first step, whose test reads the unit
+  // records and class numbers of the database at random: a filter of the
+  // units that step can reach answers most candidates first. It is made
+  // from the class members, so only for a speaker whose class table lists
+  // every unit as a member of its own class.
+  const bool filters = speaker->classesHoldEveryUnit != 0;
+  const TargetCandidates* previous = filters && target >= 1 ? &channel->candidates[target - 1] : nullptr;
+  const UnitTargetPath* next = filters && target + 1 < n ? &work->paths[target + 1] : nullptr;
+  if (previous != nullptr) {
+    for (int32_t k = 0; k < previous->unitCount; ++k) FilterAdd(work->previousUnits, previous->units[k]);
+  }
+  if (next != nullptr) FilterClassMembers(work->nextClassUnits, *next, db, true);
+  // With no more units than filter bits the filters answer exactly.
+  const bool exact = filters && static_cast<uint32_t>(db.unitTotal) <= kUnitRunFilterBits;
+  const uint64_t* continuesBits = speaker->continuesBits;
+  auto continues = [&](int32_t unit) {
+    return continuesBits != nullptr ? ((continuesBits[unit / 64] >> (unit % 64)) & 1u) != 0 : Continues(db, unit);
+  };
+
   for (int32_t g = 0; g < work->gathered; ++g) {
     UnitCandidate* c = static_cast<UnitCandidate*>(work->order[g]);
 
@@ -112,12 +175,20 @@ int UnitSelect_ContiguityRuns(int32_t target, UnitSelectChannel* channel, UnitSe
     int32_t b = 0, weightB = 0;
     int32_t j = c->unit;
     for (int32_t p = target - 1; p >= 0; --p) {
+      const bool first = p == target - 1;
+      if (first && filters) {
+        const int32_t reached = targets[p].halfMode != kUnitHalfLeft ? j - 1 : j;
+        if (reached < 0 || !FilterHas(work->previousUnits, reached)) break;
+      }
       if (targets[p].halfMode != kUnitHalfLeft) {
-        if (j < 1 || !Continues(db, j - 1)) break;
+        if (j < 1 || !continues(j - 1)) break;
         --j;
       }
       const TargetCandidates& earlier = channel->candidates[p];
-      if (earlier.unitCount <= 0 || !SortedContains(work->paths[p].sortedUnits, earlier.unitCount, j)) break;
+      if (!(first && exact) &&
+          (earlier.unitCount <= 0 || !SortedContains(work->paths[p].sortedUnits, earlier.unitCount, j))) {
+        break;
+      }
       ++b;
       weightB += RunWeight(targets[p]);
     }
@@ -128,14 +199,23 @@ int UnitSelect_ContiguityRuns(int32_t target, UnitSelectChannel* channel, UnitSe
     int32_t f = 0, weightF = 0;
     int32_t i = c->unit;
     for (int32_t q = target + 1; q < n; ++q) {
+      const bool first = q == target + 1;
+      if (first && filters) {
+        const int32_t reached = targets[q].halfMode != kUnitHalfRight ? i + 1 : i;
+        if (reached >= db.unitTotal || !FilterHas(work->nextClassUnits, reached)) break;
+      }
       if (targets[q].halfMode != kUnitHalfRight) {
-        if (i + 1 >= db.unitTotal || !Continues(db, i)) break;
+        if (i + 1 >= db.unitTotal || !continues(i)) break;
         ++i;
       }
-      const UnitTargetPath& later = work->paths[q];
-      if (later.sortedClassCount <= 0 ||
-          !SortedContains(later.sortedClasses, later.sortedClassCount, db.classIndex[i])) {
-        break;
+      UnitTargetPath& later = work->paths[q];
+      if (!(first && exact)) {
+        if (later.sortedClassCount <= 0) break;
+        if (later.classesSorted == 0) {
+          IntroSort_Ints(later.sortedClassCount, later.sortedClasses);
+          later.classesSorted = 1;
+        }
+        if (!SortedContains(later.sortedClasses, later.sortedClassCount, db.classIndex[i])) break;
       }
       ++f;
       weightF += RunWeight(targets[q]);
@@ -157,6 +237,59 @@ int UnitSelect_ContiguityRuns(int32_t target, UnitSelectChannel* channel, UnitSe
     c->weightedRun = static_cast<int16_t>(weighted);
     c->sortKey = -kUnitRunKeyWeight * weighted - total;
   }
+
+  if (previous != nullptr) {
+    for (int32_t k = 0; k < previous->unitCount; ++k) FilterClear(work->previousUnits, previous->units[k]);
+  }
+  if (next != nullptr) FilterClassMembers(work->nextClassUnits, *next, db, false);
+}
+
+// The candidate at position r of the run order, sorted that far first.
+UnitCandidate* RunOrderAt(UnitSearchWork* work, int32_t r) {
+  if (r >= work->runOrder.ready) StepSort_Through(&work->runOrder, r);
+  return static_cast<UnitCandidate*>(work->order[r]);
+}
+
+// Asks for the unit columns a context cost reads, ahead of the pricing.
+void PrefetchUnit(const UnitDatabase& db, int32_t unit) {
+#if defined(__GNUC__)
+  if (unit < 0 || unit >= db.unitTotal || db.unitRecords == nullptr || db.nameIndex == nullptr ||
+      db.durationCodes == nullptr)
+    return;
+  __builtin_prefetch(&db.unitRecords[unit]);
+  __builtin_prefetch(&db.nameIndex[unit]);
+  __builtin_prefetch(&db.durationCodes[unit]);
+  for (const uint8_t* column : db.pitchValues) {
+    if (column != nullptr) __builtin_prefetch(&column[unit]);
+  }
+#else
+  (void)db;
+  (void)unit;
+#endif
+}
+
+// The context costs of the first `count` candidates in order. Their units
+// lie anywhere in the database: the columns of a few candidates ahead are
+// fetched while one is priced.
+void PriceTaken(int32_t count, int32_t target, UnitSelectChannel* channel, UnitSearchWork* work,
+                const UnitSelectSpeaker* speaker) {
+  constexpr int32_t kAhead = 4;
+  const CandidateOrder order{work->order};
+  const UnitDatabase& db = *speaker->db;
+  for (int32_t k = 0; k < kAhead && k < count; ++k) PrefetchUnit(db, order[k]->unit);
+  for (int32_t k = 0; k < count; ++k) {
+    if (k + kAhead < count) PrefetchUnit(db, order[k + kAhead]->unit);
+    UnitCandidate* c = order[k];
+    c->contextCost = UnitSelect_ContextCost(c->unit, channel, target, work->values,
+                                            UnitSelect_RunFactor(c->totalRun, c->weightedRun), speaker);
+  }
+}
+
+}  // namespace
+
+int UnitSelect_ContiguityRuns(int32_t target, UnitSelectChannel* channel, UnitSearchWork* work,
+                              const UnitSelectSpeaker* speaker) {
+  RunKeys(target, channel, work, speaker);
   IntroSort_PtrsByKey(work->gathered, work->order);
   return 1;
 }
@@ -198,8 +331,11 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
     return;
   }
 
-  // 3. Longest recorded runs first.
-  UnitSelect_ContiguityRuns(target, channel, work, speaker);
+  // 3. Longest recorded runs first. The order is read from its start and
+  // seldom far: it is sorted only as far as it is read (the positions read
+  // hold what the whole sort would put there).
+  RunKeys(target, channel, work, speaker);
+  StepSort_Begin(&work->runOrder, g, work->order);
   const CandidateOrder order{work->order};
   const int32_t n = TargetTotal(channel);
 
@@ -207,15 +343,17 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
   int32_t taken = 0;
   int32_t s = 0;
   bool direct = false;  // kept in run order, no cost sort
-  if (order[0]->totalRun == n) {
-    while (taken < g && order[taken]->totalRun >= n) ++taken;
+  if (RunOrderAt(work, 0)->totalRun == n) {
+    while (taken < g && RunOrderAt(work, taken)->totalRun >= n) ++taken;
     direct = taken <= kUnitKeptCandidates;
   } else {
     if (word->emotionMark == kEmotionMarkSet) word->emotionMark = 0;
     if (g <= kUnitKeptCandidates) {
       taken = g;
       direct = true;
+      StepSort_Through(&work->runOrder, g - 1);
     } else {
+      StepSort_Through(&work->runOrder, kUnitKeptCandidates);
       for (int32_t p = 1; p < kUnitKeptCandidates; ++p) {
         if (order[p]->sortKey != order[p - 1]->sortKey) s = p;
       }
@@ -224,17 +362,13 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
         direct = true;
       } else {
         taken = kUnitKeptCandidates + 1;
-        while (taken < g && order[taken]->sortKey == order[taken - 1]->sortKey) ++taken;
+        while (taken < g && RunOrderAt(work, taken)->sortKey == order[taken - 1]->sortKey) ++taken;
       }
     }
   }
 
   if (direct) {
-    for (int32_t k = 0; k < taken; ++k) {
-      UnitCandidate* c = order[k];
-      c->contextCost = UnitSelect_ContextCost(c->unit, channel, target, work->values,
-                                              UnitSelect_RunFactor(c->totalRun, c->weightedRun), speaker);
-    }
+    PriceTaken(taken, target, channel, work, speaker);
     StoreKept(taken, candidates, work, path);
     return;
   }
@@ -262,7 +396,7 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
   if (marked < kUnitExactMarkGoal && exactUnits >= kUnitExactMarkGoal && taken < g) {
     int32_t tenthKey = 0;
     for (int32_t r = taken; r < g; ++r) {
-      UnitCandidate* c = order[r];
+      UnitCandidate* c = RunOrderAt(work, r);
       if (marked >= kUnitExactMarkGoal && c->sortKey != tenthKey) break;
       if (!IsExact(work, db, c->unit)) continue;
       c->exactClass = 1;
@@ -274,11 +408,7 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
   }
 
   // 7. Context costs of everything taken.
-  for (int32_t k = 0; k < taken; ++k) {
-    UnitCandidate* c = order[k];
-    c->contextCost = UnitSelect_ContextCost(c->unit, channel, target, work->values,
-                                            UnitSelect_RunFactor(c->totalRun, c->weightedRun), speaker);
-  }
+  PriceTaken(taken, target, channel, work, speaker);
 
   // 8. From the last tier start before 30 on, cheapest first; keep 30.
   const bool emotion = word->emotionMark == kEmotionMarkSet;
@@ -293,13 +423,16 @@ void UnitSelect_Candidates(int32_t target, UnitSelectChannel* channel, UnitSearc
     }
     c->sortKey = key > INT32_MAX ? INT32_MAX : static_cast<int32_t>(key);
   }
-  IntroSort_PtrsByKey(taken - s, order.slots + s);
+  // The candidates past the 30th are read only when step 9 needs them.
+  StepSort_Begin(&work->runOrder, taken - s, order.slots + s);
+  StepSort_Through(&work->runOrder, kUnitKeptCandidates - 1 - s);
 
   // 9. Keep at least 5 exact-class candidates when the dropped ones hold
   // them: each replaces the last kept one without a mark.
   int32_t keptMarks = 0;
   for (int32_t k = 0; k < kUnitKeptCandidates; ++k) keptMarks += order[k]->exactClass;
   if (keptMarks < kUnitExactKeepGoal && keptMarks < marked) {
+    StepSort_Through(&work->runOrder, taken);
     int32_t below = kUnitKeptCandidates;
     for (int32_t r = kUnitKeptCandidates; r < taken && keptMarks < kUnitExactKeepGoal; ++r) {
       if (order[r]->exactClass == 0) continue;

@@ -32,6 +32,7 @@
 
 #include "backend/unit_db.h"
 #include "backend/unit_targets.h"
+#include "core/kx_sort.h"
 
 // ---- Limits -------------------------------------------------------------------------
 inline constexpr int32_t kUnitCandidatePool = 100000;                  // units gathered for one target
@@ -43,6 +44,7 @@ inline constexpr int32_t kUnitCostScale = 32768;       // mismatch levels are sc
 inline constexpr int32_t kUnitRunFactorScale = 65536;
 inline constexpr int32_t kUnitJoinBase = 65536;                   // every real join costs at least this
 inline constexpr int32_t kUnitRunKeyWeight = 100;                 // run key = -100 W - T
+inline constexpr uint32_t kUnitRunFilterBits = 65536;             // unit filters of the run counts
 inline constexpr uint8_t kUnitKindContinues = kUnitContinuesBit;  // kind bit 7
 
 // Sort-key factors when more than 30 taken candidates are ranked by cost
@@ -135,8 +137,9 @@ struct UnitTargetPath {
   int16_t chosen;                     // candidate position on the cheapest path; -1 none
   int16_t predecessor;                // nearest earlier target with candidates; -1 none
   int16_t sortedClassCount;
+  uint8_t classesSorted;              // sortedClasses ascending yet (sorted when first searched)
   int32_t sortedUnits[kUnitKeptCandidates];    // the candidate units ascending (backward runs)
-  int32_t sortedClasses[kMaxTargetClasses];  // the class list ascending (forward runs)
+  int32_t sortedClasses[kMaxTargetClasses];  // the class list, ascending once classesSorted (forward runs)
 };
 
 // The search's per-channel working storage (about 3 MB on the target; the
@@ -152,6 +155,13 @@ struct UnitSearchWork {
   int32_t exactClasses[kMaxTargetClasses];  // the current target's exact-key classes, ascending
   int32_t exactClassCount;
   int64_t pathValues[kUnitKeptCandidates];  // one candidate against each predecessor candidate
+  StepSortPtrsByKey runOrder;               // the order's sort, as far as it is read
+  // Filters of the units the first step of a run reaches, by unit number
+  // modulo kUnitRunFilterBits; all clear between targets.
+  uint64_t previousUnits[kUnitRunFilterBits / 64];   // the previous target's candidates
+  uint64_t nextClassUnits[kUnitRunFilterBits / 64];  // the members of the next target's classes
+  // The spectral and pitch part of each join of the current step ([later][earlier]).
+  int64_t joinSteps[kUnitKeptCandidates][kUnitKeptCandidates];
   UnitTargetPath paths[kMaxUnitSelectTargets];
 };
 

@@ -1,5 +1,6 @@
 #include "backend/unit_targets.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -42,6 +43,65 @@ bool Contains(const int32_t* list, int32_t count, int32_t value) {
     if (list[i] == value) return true;
   }
   return false;
+}
+
+// The weights of a rank key's bytes: the class key's, then the context key's.
+constexpr std::array<int32_t, kUnitRankKeyBytes> RankKeyWeights() {
+  std::array<int32_t, kUnitRankKeyBytes> w{};
+  for (int32_t i = 0; i < kUnitClassKeyBytes; ++i) w[i] = kClassKeyMismatchWeights[i];
+  for (int32_t i = 0; i < kUnitContextKeyBytes; ++i) w[kUnitClassKeyBytes + i] = kContextKeyMismatchWeights[i];
+  return w;
+}
+
+// [half][mask]: the weights of the bytes that differ, for the eight bytes
+// of one half of a rank key (mask bit i: the half's byte i).
+constexpr std::array<std::array<int32_t, 256>, 2> RankMaskWeights() {
+  constexpr std::array<int32_t, kUnitRankKeyBytes> w = RankKeyWeights();
+  std::array<std::array<int32_t, 256>, 2> t{};
+  for (int32_t half = 0; half < 2; ++half) {
+    for (int32_t m = 0; m < 256; ++m) {
+      for (int32_t i = 0; i < 8; ++i) {
+        if ((m >> i) & 1) t[half][m] += w[8 * half + i];
+      }
+    }
+  }
+  return t;
+}
+constexpr std::array<std::array<int32_t, 256>, 2> kRankMaskWeights = RankMaskWeights();
+
+// Bit i set where byte i (bits 8i to 8i + 7) of the two words differs.
+inline uint32_t DifferingBytes(uint64_t a, uint64_t b) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = a ^ b;
+  const uint64_t high = (((x & kLow7) + kLow7) | x) & ~kLow7;  // 0x80 in each byte that is not zero
+  // Each byte's flag, 8i bits up, moves to bit 56 + i.
+  return static_cast<uint32_t>(((high >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// Eight bytes of a rank key, byte i at bits 8i whatever the byte order.
+inline uint64_t RankKeyWord(const UnitRankKey& key, int32_t half) {
+  const uint8_t* b = key.bytes + 8 * half;
+  uint64_t word = 0;
+  for (int32_t i = 7; i >= 0; --i) word = (word << 8) | b[i];
+  return word;
+}
+
+// The weighted mismatch of class key plus context key, without a branch.
+inline int32_t RankKeyMismatch(uint64_t low, uint64_t high, const UnitRankKey& key) {
+  return kRankMaskWeights[0][DifferingBytes(low, RankKeyWord(key, 0))] +
+         kRankMaskWeights[1][DifferingBytes(high, RankKeyWord(key, 1))];
+}
+
+// A class being ranked: its cost, the sort key, above its number.
+inline uint64_t RankItem(int32_t cost, int32_t classNumber) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(cost)) << 32) | static_cast<uint32_t>(classNumber);
+}
+
+UnitRankKey MakeRankKey(const UnitClassKey& classKey, const UnitContextKey& contextKey) {
+  UnitRankKey key{};
+  std::memcpy(key.bytes, classKey.bytes, kUnitClassKeyBytes);
+  std::memcpy(key.bytes + kUnitClassKeyBytes, contextKey.bytes, kUnitContextKeyBytes);
+  return key;
 }
 
 int32_t WeightedMismatch(const uint8_t* a, const uint8_t* b, const int32_t* weights, int32_t bytes) {
@@ -98,20 +158,17 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
                            UnitContextKey_Make(recordKey, &recordContext, contextType) == 1;
   const UnitClassTable& classes = speaker->db->classes;
   const UnitContextKey* cached = nullptr;
-  const UnitContextKey* inOrder = nullptr;  // the range's own keys, side by side
-  const UnitClassKey* classesInOrder = nullptr;
+  const UnitRankKey* inOrder = nullptr;  // the range's own keys, side by side
   if (withContext && speaker->contextKeys[contextType - 1] != nullptr && speaker->classCount == classes.count) {
     cached = speaker->contextKeys[contextType - 1];
     // A range of the side's index list has its keys in list order.
     const ContextKeyList& list = speaker->db->contextIndex.sides[contextType - 1];
-    const UnitContextKey* listKeys = speaker->contextKeys[kContextKeysInListOrder + contextType - 1];
+    const UnitRankKey* listKeys = speaker->rankKeysInListOrder[contextType - 1];
     const auto at = reinterpret_cast<uintptr_t>(range), from = reinterpret_cast<uintptr_t>(list.classes);
     if (listKeys != nullptr && list.classes != nullptr && at >= from &&
         (at - from) / sizeof(int32_t) + static_cast<uintptr_t>(count) <= static_cast<uintptr_t>(list.count) &&
         (at - from) % sizeof(int32_t) == 0) {
       inOrder = listKeys + (at - from) / sizeof(int32_t);
-      const UnitClassKey* listClassKeys = speaker->classKeysInListOrder[contextType - 1];
-      if (listClassKeys != nullptr) classesInOrder = listClassKeys + (at - from) / sizeof(int32_t);
     }
   }
   // Remembered classes, ascending, for a bisection per class.
@@ -132,35 +189,45 @@ int32_t RankRange(int32_t maxClasses, int32_t maxUnits, int32_t* out, const Unit
     return lo < remembered && rememberedSorted[lo] == cls;
   };
 
-  for (int32_t i = 0; i < count; ++i) {
+  if (inOrder != nullptr) {
+    // Every class of the list is one of the table's (checked when the keys
+    // were made).
+    const UnitRankKey recordRank = MakeRankKey(recordKey, recordContext);
+    const uint64_t low = RankKeyWord(recordRank, 0);
+    const uint64_t high = RankKeyWord(recordRank, 1);
+    for (int32_t i = 0; i < count; ++i) {
+      int32_t cost = RankKeyMismatch(low, high, inOrder[i]);
+      if (remembered > 0 && isRemembered(range[i])) cost = 0;
+      channel->rankItems[i] = RankItem(cost, range[i]);
+    }
+  }
+  for (int32_t i = 0; i < count && inOrder == nullptr; ++i) {
     const int32_t cls = range[i];
-    UnitSelectRankEntry& entry = channel->rankEntries[i];
-    entry.classNumber = cls;
+    int32_t cost;
     if (remembered > 0 && isRemembered(cls)) {
-      entry.cost = 0;
+      cost = 0;
     } else if (cls < 0 || cls >= classes.count || classes.keys == nullptr) {
-      entry.cost = INT32_MAX;  // never listed: the loader checks the class numbers
+      cost = INT32_MAX;  // never listed: the loader checks the class numbers
     } else {
-      const UnitClassKey& classKey = classesInOrder != nullptr ? classesInOrder[i] : classes.keys[cls];
-      int32_t cost = WeightedMismatch(recordKey.bytes, classKey.bytes, kClassKeyMismatchWeights, kUnitClassKeyBytes);
+      cost = WeightedMismatch(recordKey.bytes, classes.keys[cls].bytes, kClassKeyMismatchWeights, kUnitClassKeyBytes);
       if (withContext) {
         UnitContextKey made;
-        const UnitContextKey* key = inOrder != nullptr ? &inOrder[i] : cached != nullptr ? &cached[cls] : &made;
+        const UnitContextKey* key = cached != nullptr ? &cached[cls] : &made;
         if (cached == nullptr) UnitContextKey_Make(classes.keys[cls], &made, contextType);
         cost += WeightedMismatch(recordContext.bytes, key->bytes, kContextKeyMismatchWeights, kUnitContextKeyBytes);
       }
-      entry.cost = cost;
     }
-    channel->rankOrder[i] = &entry;
+    channel->rankItems[i] = RankItem(cost, cls);
   }
-  IntroSort_PtrsByKey(count, channel->rankOrder);
+  // Only the first maxClasses are read.
+  IntroSort_KeyedFirst(count, channel->rankItems, maxClasses);
 
   int32_t written = 0;
   int64_t units = 0;
   while (written < maxClasses && written < count && units <= maxUnits) {
-    const auto* entry = static_cast<const UnitSelectRankEntry*>(channel->rankOrder[written]);
-    out[written++] = entry->classNumber;
-    units += ClassSize(speaker, entry->classNumber);
+    const auto classNumber = static_cast<int32_t>(static_cast<uint32_t>(channel->rankItems[written]));
+    out[written++] = classNumber;
+    units += ClassSize(speaker, classNumber);
   }
   return written;
 }
@@ -257,18 +324,51 @@ int UnitSelect_PrepareSpeaker(UnitSelectSpeaker* speaker, const UnitDatabase* db
     if (!valid) continue;
     auto* keys = static_cast<UnitContextKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitContextKey))));
     if (keys == nullptr) continue;
-    auto* classKeys = static_cast<UnitClassKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitClassKey))));
-    if (classKeys == nullptr) {
+    if (list.count > kMaxMemRequest / static_cast<int64_t>(sizeof(UnitRankKey))) {
+      Mem_Free(keys);
+      continue;
+    }
+    auto* rankKeys = static_cast<UnitRankKey*>(Mem_Alloc(list.count * static_cast<int32_t>(sizeof(UnitRankKey))));
+    if (rankKeys == nullptr) {
       Mem_Free(keys);
       continue;
     }
     for (int32_t p = 0; p < list.count; ++p) {
       keys[p] = speaker->contextKeys[side][list.classes[p]];
-      classKeys[p] = db->classes.keys[list.classes[p]];
+      rankKeys[p] = MakeRankKey(db->classes.keys[list.classes[p]], keys[p]);
     }
     speaker->contextKeys[kContextKeysInListOrder + side] = keys;
-    speaker->classKeysInListOrder[side] = classKeys;
+    speaker->rankKeysInListOrder[side] = rankKeys;
   }
+  // One bit per unit, a few kilobytes that stay in the cache, for the run
+  // counts that test unit after unit.
+  if (db->unitRecords != nullptr && db->unitTotal > 0 &&
+      (db->unitTotal + 63) / 64 <= kMaxMemRequest / static_cast<int64_t>(sizeof(uint64_t))) {
+    const int32_t words = (db->unitTotal + 63) / 64;
+    auto* bits = static_cast<uint64_t*>(Mem_AllocZero(words, static_cast<int32_t>(sizeof(uint64_t))));
+    if (bits != nullptr) {
+      for (int32_t u = 0; u < db->unitTotal; ++u) {
+        if ((db->unitRecords[u].bytes[kUnitKindByte] & kUnitContinuesBit) != 0) bits[u / 64] |= uint64_t{1} << (u % 64);
+      }
+      speaker->continuesBits = bits;
+    }
+  }
+  // Every unit once among the members, of the class its number names.
+  int64_t members = 0;
+  bool consistent = db->classIndex != nullptr && db->classes.sizes != nullptr && db->classes.firstMember != nullptr &&
+                    db->unitTotal > 0;
+  auto* seen = consistent ? static_cast<uint8_t*>(Mem_AllocZero(db->unitTotal, 1)) : nullptr;
+  consistent = consistent && seen != nullptr;
+  for (int32_t c = 0; c < count && consistent; ++c) {
+    members += db->classes.sizes[c];
+    for (int32_t m = 0; m < static_cast<int32_t>(db->classes.sizes[c]) && consistent; ++m) {
+      const int32_t u = db->classes.firstMember[c][m];
+      consistent = u >= 0 && u < db->unitTotal && seen[u] == 0 && db->classIndex[u] == c;
+      if (consistent) seen[u] = 1;
+    }
+  }
+  Mem_Free(seen);
+  speaker->classesHoldEveryUnit = consistent && members == db->unitTotal ? 1 : 0;
   speaker->classCount = count;
   return 1;
 }
@@ -279,10 +379,13 @@ void UnitSelect_FreeSpeaker(UnitSelectSpeaker* speaker) {
     Mem_Free(keys);
     keys = nullptr;
   }
-  for (UnitClassKey*& keys : speaker->classKeysInListOrder) {
+  for (UnitRankKey*& keys : speaker->rankKeysInListOrder) {
     Mem_Free(keys);
     keys = nullptr;
   }
+  Mem_Free(speaker->continuesBits);
+  speaker->continuesBits = nullptr;
+  speaker->classesHoldEveryUnit = 0;
   speaker->classCount = 0;
   speaker->db = nullptr;
 }

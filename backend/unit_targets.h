@@ -56,13 +56,6 @@ struct TargetCandidates {
   int32_t unitCount;
 };
 
-// One class being ranked: IntroSort_PtrsByKey orders records by their second
-// 32-bit field.
-struct UnitSelectRankEntry {
-  int32_t classNumber;
-  int32_t cost;
-};
-
 // The result of unit selection, read by the playback list: the targets after
 // merging halves, each target's chosen unit and its unpacked audio record
 // (consecutive targets that chose one unit share one record).
@@ -97,10 +90,20 @@ struct UnitSelectChannel {
   int32_t rememberedClasses[kMaxRememberedClasses];
   int32_t keptClasses[kClassesPerTarget];  // output of a target's narrowing
 
-  UnitSelectRankEntry rankEntries[kMaxRankRange];
-  void* rankOrder[kMaxRankRange];
+  // The classes being ranked: cost (signed) in the top 32 bits, class
+  // number below, ordered by IntroSort_KeyedFirst.
+  uint64_t rankItems[kMaxRankRange];
 
   UnitSelectChosen chosen;
+};
+
+// A class key and a context key side by side (zero bytes after them), the
+// form in which the ranking compares a class with a target: 16 bytes, read
+// as two 64-bit words.
+inline constexpr int32_t kUnitRankKeyBytes = 16;
+static_assert(kUnitClassKeyBytes + kUnitContextKeyBytes <= kUnitRankKeyBytes, "both keys fit a rank key");
+struct UnitRankKey {
+  uint8_t bytes[kUnitRankKeyBytes];
 };
 
 // What unit selection derives once per speaker: every class's context keys
@@ -112,9 +115,16 @@ struct UnitSelectSpeaker {
   // keys in the order of the database's context-key index lists (entry p of
   // [2 + side]: the key of sides[side].classes[p]). Null: made when needed.
   UnitContextKey* contextKeys[4];
-  // The class keys in the same list orders, beside [2] and [3]: a ranking
-  // of a list's range reads both in order. Null where [2 + side] is.
-  UnitClassKey* classKeysInListOrder[2];
+  // Beside [2] and [3], each listed class's class key and context key of
+  // that side in one record, as a ranking of a list's range compares them.
+  // Null where [2 + side] is.
+  UnitRankKey* rankKeysInListOrder[2];
+  // Bit u (word u / 64, bit u % 64): unit u's recording runs on into unit
+  // u + 1 (its kind byte's top bit). Null: read from the unit records.
+  uint64_t* continuesBits;
+  // 1: every unit is a member of the class its class number names, so a
+  // filter made from class members holds every unit of those classes.
+  uint8_t classesHoldEveryUnit;
 };
 inline constexpr int32_t kContextKeysInListOrder = 2;
 

@@ -248,23 +248,52 @@ int32_t ReadStart(const PlaybackSegment& segment, int32_t g, int32_t f) {
   return segment.halfMode == kUnitHalfRight ? g - segment.length : g - f;
 }
 
-// dest[i] = decoded sample start + i (silence outside the valid ones) for
-// i below limit, silence from there to length; scaled by the volume.
-void CopyScaled(int16_t* dest, const int16_t* decoded, int32_t valid, int64_t start, int32_t length, int32_t limit,
-                int32_t volume) {
-  for (int32_t i = 0; i < length; ++i) {
-    int32_t v = i < limit ? At(decoded, valid, start + i) : 0;
-    if (volume != 100) v = Wave_Saturate(static_cast<int32_t>(static_cast<int64_t>(v) * volume / 100));
-    dest[i] = static_cast<int16_t>(v);
+// dest[i] = sample start + i of the samples [lo, hi) (first holding sample
+// lo; silence outside them) for i in [begin, end), scaled by the volume;
+// the rest of dest is not touched.
+void CopyScaled(int16_t* dest, const int16_t* first, int32_t lo, int32_t hi, int64_t start, int32_t begin,
+                int32_t end, int32_t volume) {
+  begin = std::max(begin, 0);
+  end = std::max(end, begin);
+  const auto a = static_cast<int32_t>(std::clamp<int64_t>(lo - start, begin, end));
+  const auto b = static_cast<int32_t>(std::clamp<int64_t>(hi - start, a, end));
+  std::fill(dest + begin, dest + a, int16_t{0});
+  if (b > a) {
+    const int16_t* src = first + (start + a - lo);
+    if (volume == 100) {
+      std::memcpy(dest + a, src, static_cast<size_t>(b - a) * sizeof(int16_t));
+    } else {
+      for (int32_t i = a; i < b; ++i) {
+        const int64_t v = static_cast<int64_t>(src[i - a]) * volume / 100;
+        dest[i] = static_cast<int16_t>(Wave_Saturate(static_cast<int32_t>(v)));
+      }
+    }
   }
+  std::fill(dest + b, dest + end, int16_t{0});
 }
 
-// The cache's samples of the unit when they cover what the segment reads:
-// true with their count g in *g and them in wave->decoded.
-bool FromCache(WaveChannel* wave, const PlaybackSegment& segment, int32_t* g) {
-  const int32_t kept = UnitCache_Fetch(wave->cache, *segment.unit, wave->decoded, wave->decodedCapacity, g);
-  return kept >= 0 &&
-         FirstRead(ReadStart(segment, *g, UnitSampleCount(*segment.unit)), segment.length, *g) >= *g - kept;
+// A cache hit copied straight from the entry into dest, when the entry's
+// samples cover what the segment reads.
+struct CachedCopy {
+  int16_t* dest;
+  const PlaybackSegment* segment;
+  int32_t begin;  // only dest[begin, end) is written
+  int32_t end;
+};
+int32_t CachedCopy_Use(void* context, const int16_t* samples, int32_t g, int32_t kept) {
+  const auto* c = static_cast<const CachedCopy*>(context);
+  const PlaybackSegment& s = *c->segment;
+  const int32_t start = ReadStart(s, g, UnitSampleCount(*s.unit));
+  if (FirstRead(start, s.length, g) < g - kept) return 0;
+  CopyScaled(c->dest, samples, g - kept, g, start, c->begin, c->end, s.volumeRate);
+  return 1;
+}
+
+// The segment's samples dest[begin, end) from the channel's cache: true when
+// it held the unit with the samples the segment reads.
+bool FromCache(int16_t* dest, WaveChannel* wave, const PlaybackSegment& segment, int32_t begin, int32_t end) {
+  CachedCopy copy{dest, &segment, begin, end};
+  return UnitCache_Use(wave->cache, *segment.unit, wave->decodedCapacity, CachedCopy_Use, &copy) == 1;
 }
 
 // dest[0, needed) of the segment's samples, decoding only the packets they
@@ -313,13 +342,15 @@ int32_t ReadFront(int16_t* dest, const PlaybackSegment& segment, WaveChannel* wa
     held += g;
     at += n;
   }
-  CopyScaled(dest, wave->decoded, held, first, segment.length, needed, segment.volumeRate);
+  CopyScaled(dest, wave->decoded, 0, held, first, 0, needed, segment.volumeRate);
+  std::fill(dest + needed, dest + segment.length, int16_t{0});
   return 1;
 }
 
-// Wave_ReadUnit for a reader of dest[0, needed) only.
+// Wave_ReadUnit for a reader of dest[begin, end) only: a cached unit is
+// copied for that range alone; a front (begin 0) may be decoded alone.
 int32_t ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
-                 int32_t needed) {
+                 int32_t begin, int32_t end) {
   segment->length = std::clamp(segment->length, 0, wave->readCapacity);
   const int32_t length = segment->length;
   if (segment->unit == nullptr) {
@@ -328,13 +359,17 @@ int32_t ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, con
   }
   const UnitAudioRecord& unit = *segment->unit;
   const int32_t f = UnitSampleCount(unit);
-  needed = std::clamp(needed, 0, length);
+  end = std::clamp(end, 0, length);
+  begin = std::clamp(begin, 0, end);
+  const int32_t needed = begin == 0 ? end : length;
   const bool front = needed < length && wave->unitSource == nullptr && units != nullptr;
   int32_t g = 0;
   if (wave->unitSource != nullptr || units == nullptr || wave->cache == nullptr) {
     if (front && ReadFront(dest, *segment, wave, *units, needed) == 1) return 1;
     g = Wave_UnitDecodedSamples(wave, units, unit);
-  } else if (!FromCache(wave, *segment, &g)) {
+  } else if (FromCache(dest, wave, *segment, begin, end)) {
+    return 1;
+  } else {
     // A front is read alone only when the cache could not keep the whole
     // unit anyway: a budget holding the voice never decodes a unit twice.
     if (front && !UnitCache_HasRoom(wave->cache, int64_t{2} * f) &&
@@ -348,7 +383,7 @@ int32_t ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, con
   }
   // The unit's samples are the last f decoded ones; what a short decode lacks
   // is silence at the front, so the unit keeps its length and its end.
-  CopyScaled(dest, wave->decoded, g, ReadStart(*segment, g, f), length, length, segment->volumeRate);
+  CopyScaled(dest, wave->decoded, 0, g, ReadStart(*segment, g, f), 0, length, segment->volumeRate);
   return 1;
 }
 
@@ -370,12 +405,17 @@ int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, co
 }
 
 int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units) {
-  return ReadUnit(dest, segment, wave, units, segment->length);
+  return ReadUnit(dest, segment, wave, units, 0, segment->length);
 }
 
 int32_t Wave_ReadUnitFront(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
                            int32_t needed) {
-  return ReadUnit(dest, segment, wave, units, needed);
+  return ReadUnit(dest, segment, wave, units, 0, needed);
+}
+
+int32_t Wave_ReadUnitBack(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
+                          int32_t from) {
+  return ReadUnit(dest, segment, wave, units, from, segment->length);
 }
 
 int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveChannel* wave,
@@ -385,6 +425,17 @@ int32_t Wave_ReadPitchMarks(int16_t* dest, const PlaybackSegment* segment, WaveC
   if (units != nullptr && count > 0) {
     const UnitDatabase& db = *units;
     DbFile* file = File_At(db.pitchMarkFiles, db, segment->fileIndex);
+    const uint8_t* held = DbFile_HeldBytes(file);
+    if (held != nullptr) {
+      // What the read would give: the bytes from the position up to the file's end.
+      const int32_t at = segment->markPosition;
+      if (at >= 0 && at <= file->size) {
+        got = std::min(count, file->size - at);
+        for (int32_t i = 0; i < got; ++i) dest[i] = static_cast<int16_t>(kWavePeriodStep * held[at + i]);
+      }
+      std::fill(dest + got, dest + count, int16_t{0});
+      return count;
+    }
     if (file != nullptr) got = std::max(DbFile_Read(file, segment->markPosition, SEEK_SET, wave->markBytes, 1, count), 0);
   }
   for (int32_t i = 0; i < count; ++i) {
@@ -421,17 +472,16 @@ int32_t Wave_CopyUnchanged(WaveChannel* wave, int32_t segmentIndex) {
   const int32_t last = std::max<int32_t>(seg.lastPeriod, 0);
   const int32_t q = PendingOverlap(wave);
 
-  // Head: the previous tail fading out under this unit's head fading in.
-  for (int32_t i = 0; i < first; ++i) {
-    int32_t tail = 0;
-    if (q > 0) {
-      if (first >= q) {
-        tail = i < q ? FadeOut(wave->savedTail[i], i, q) : 0;
-      } else {
-        tail = FadeOut(wave->savedTail[i], i, first);
-      }
+  // Head: the previous tail fading out over its first min(q, first) samples
+  // under this unit's head fading in.
+  if (first > 0) {
+    const int32_t m = std::min(q, first);
+    WaveFadeStep in = WaveFadeStep_Make(0, first);
+    WaveFadeStep fade = WaveFadeStep_Make(0, std::max(m, 1));
+    for (int32_t i = 0; i < first; ++i) {
+      const int32_t tail = i < m ? Wave_Scale(wave->savedTail[i], kFades.out[WaveFadeStep_Next(&fade)]) : 0;
+      out[i] = Add16(tail, Wave_Scale(unit[i], kFades.in[WaveFadeStep_Next(&in)]));
     }
-    out[i] = Add16(tail, FadeIn(unit[i], i, first));
   }
   const int32_t middle = std::max(n - first - last, 0);
   std::memcpy(out + first, unit + first, static_cast<size_t>(middle) * sizeof(int16_t));
@@ -445,7 +495,10 @@ int32_t Wave_CopyUnchanged(WaveChannel* wave, int32_t segmentIndex) {
     written += extra;
     Tail_Save(wave, tail + extra, e - extra);
   } else {
-    for (int32_t i = 0; i < e; ++i) out[written + i] = FadeOut(tail[i], i, e);
+    WaveFadeStep fade = WaveFadeStep_Make(0, std::max(e, 1));
+    for (int32_t i = 0; i < e; ++i) {
+      out[written + i] = static_cast<int16_t>(Wave_Scale(tail[i], kFades.out[WaveFadeStep_Next(&fade)]));
+    }
     written += e;
     Overlap_Clear(wave);
   }

@@ -164,10 +164,15 @@ int32_t Wave_UnitDecodedSamples(WaveChannel* wave, const UnitDatabase* units, co
 // result is the same either way. 1.
 int32_t Wave_ReadUnit(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units);
 // Wave_ReadUnit for a reader that looks only at dest[0, needed): those
-// samples are the same, the rest may be silence. A unit the cache does not
-// hold is decoded only as far as they reach, and is not stored.
+// samples are the same; the rest may be silence or left as it was. A unit
+// the cache does not hold is decoded only as far as they reach, and is not
+// stored.
 int32_t Wave_ReadUnitFront(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
                            int32_t needed);
+// Wave_ReadUnit for a reader that looks only at dest[from, length): those
+// samples are the same; the rest may be left as it was.
+int32_t Wave_ReadUnitBack(int16_t* dest, PlaybackSegment* segment, WaveChannel* wave, const UnitDatabase* units,
+                          int32_t from);
 // Decodes codedSize bytes of wave->codedBytes into wave->decoded; the number
 // of decoded samples held (when a stream decodes to more than the window
 // holds, the last ones). A packet length of 0 or beyond the bytes left ends
@@ -218,3 +223,72 @@ inline int32_t Wave_Saturate(int32_t v) {
 }
 // sample x table value / 16384, truncating, saturated.
 inline int32_t Wave_Scale(int32_t sample, int32_t q14) { return Wave_Saturate(sample * q14 / kWaveFadeOne); }
+
+// Fade-table indexes i x kWaveFadeSteps / n for i = first, first + 1, ...,
+// stepped by quotient and remainder instead of a division per sample.
+struct WaveFadeStep {
+  int32_t index;      // the current i x kWaveFadeSteps / n
+  int32_t remainder;  // and its remainder
+  int32_t n;
+  int32_t stepIndex;  // kWaveFadeSteps / n
+  int32_t stepRemainder;
+};
+// n above 0, first at least 0.
+inline WaveFadeStep WaveFadeStep_Make(int32_t first, int32_t n) {
+  const int64_t at = static_cast<int64_t>(first) * kWaveFadeSteps;
+  return {static_cast<int32_t>(at / n), static_cast<int32_t>(at % n), n, kWaveFadeSteps / n, kWaveFadeSteps % n};
+}
+// The current index; moves on to the next i.
+inline int32_t WaveFadeStep_Next(WaveFadeStep* s) {
+  const int32_t k = s->index;
+  s->index += s->stepIndex;
+  s->remainder += s->stepRemainder;
+  // Without a branch: where the remainder wraps follows no pattern.
+  const int32_t wraps = s->remainder >= s->n ? 1 : 0;
+  s->remainder -= s->n & -wraps;
+  s->index += wraps;
+  return k;
+}
+
+// The weight total of a join's blend: the product of both sides' weight x
+// blended periods (a side without blended periods counts 1).
+inline int32_t Wave_JoinTotal(int32_t leftWeight, int32_t leftPeriods, int32_t rightWeight, int32_t rightPeriods) {
+  const int32_t hL = leftPeriods > 0 ? leftWeight * leftPeriods : 1;
+  return rightPeriods > 0 ? rightWeight * hL * rightPeriods : hL;
+}
+// Blend weights are 1 or 2 per period.
+inline constexpr int32_t kMaxJoinTotal = (2 * kMaxJoinPeriods) * (2 * kMaxJoinPeriods);
+
+// Truncating division by a join total d through a reciprocal, exact for
+// |n| < 2^22 and 2 <= d <= 1024 (a weight equal to the total needs no
+// division). With m = ceil(2^32 / d) = (2^32 + e) / d, 0 <= e < d, and a = |n|:
+// a m / 2^32 = a / d + a e / (d 2^32), and a e < 2^32 keeps the second term
+// below 1/d, too little to reach the next multiple of 1/d above a / d; so
+// floor(a m / 2^32) = floor(a / d), and the sign is put back. A weighted join
+// sample is at most 32767 x kMaxJoinTotal in size. Written in unsigned 32 x
+// 32 -> 64 bit steps so that a compiler can run it on vector lanes.
+inline constexpr int32_t kWaveDivideMaxNumerator = (1 << 22) - 1;
+inline constexpr int32_t kWaveDivideMaxDivisor = 1024;
+static_assert(kMaxJoinTotal <= kWaveDivideMaxDivisor && int64_t{32767} * kMaxJoinTotal <= kWaveDivideMaxNumerator,
+              "every weighted join sample divides exactly");
+struct WaveDivider {
+  uint32_t reciprocal;
+};
+inline WaveDivider WaveDivider_Make(int32_t d) {
+  return {static_cast<uint32_t>(((uint64_t{1} << 32) + static_cast<uint64_t>(d) - 1) / static_cast<uint64_t>(d))};
+}
+// a / d for 0 <= a < 2^22.
+inline int32_t WaveDivider_DivideUnsigned(uint32_t a, WaveDivider d) {
+  return static_cast<int32_t>((static_cast<uint64_t>(a) * d.reciprocal) >> 32);
+}
+inline int32_t WaveDivider_Divide(int32_t n, WaveDivider d) {
+  const auto sign = static_cast<uint32_t>(n >> 31);
+  const uint32_t magnitude = (static_cast<uint32_t>(n) ^ sign) - sign;
+  const auto q = static_cast<uint32_t>(WaveDivider_DivideUnsigned(magnitude, d));
+  return static_cast<int32_t>((q ^ sign) - sign);
+}
+// Fade lengths whose indexes i x kWaveFadeSteps / n (i < n) a WaveDivider
+// of n gives exactly: every period and saved tail is this short.
+inline constexpr int32_t kWaveFadeDividedLength = kWaveDivideMaxDivisor;
+static_assert((kWaveFadeDividedLength - 1) * kWaveFadeSteps <= kWaveDivideMaxNumerator &&
+              kWaveTailCapacity <= kWaveFadeDividedLength);

@@ -553,15 +553,12 @@ WabList* WabList_Load(const char* folder) {
     Mem_Free(raw);
     return nullptr;
   }
-  auto** values = static_cast<char**>(Mem_Alloc(found * static_cast<int32_t>(sizeof(char*))));
-  std::memcpy(values, keys, static_cast<size_t>(found) * sizeof(char*));
-
   auto* list = static_cast<WabList*>(Mem_AllocZero(1, sizeof(WabList)));
   list->count = found;
   list->mode = kWabListModeIgnoreCase;
   list->text = text;
   list->keys = keys;
-  list->values = values;
+  list->values = keys;  // a copy would double the pointers of a 100,000-word list
   return list;
 }
 
@@ -585,7 +582,6 @@ int32_t WabList_Find(const WabList* list, const char* word) {
 
 void WabList_Free(WabList* list) {
   if (list == nullptr) return;
-  Mem_Free(list->values);
   Mem_Free(list->keys);
   Mem_Free(list->text);
   Mem_Free(list);

@@ -133,7 +133,7 @@ struct WabList {
   uint8_t mode;   // 'I': search ignoring case
   char* text;     // the file, NUL-terminated, each entry's end overwritten by NUL
   char** keys;    // count entries into text
-  char** values;  // the same pointers
+  char** values;  // the same pointers: the keys array itself, never freed apart
 };
 
 // Reads "%s/wab.txt2" whole: one entry per line, leading tabs, line ends,

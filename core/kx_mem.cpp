@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/mman.h>
+
 int32_t ByteSwapFlag = -1;
 
 namespace {
@@ -55,9 +57,9 @@ void* Mem_AllocZero(int32_t count, int32_t size) {
   // truncated into a small block.
   if (product > kMaxMemRequest) return nullptr;
   size_t request = product == 0 ? 2 : static_cast<size_t>(product);
-  void* p = AllocateWithRetry([&] { return std::malloc(request); });
-  if (product > 0) std::memset(p, 0, static_cast<size_t>(product));
-  return p;
+  // calloc leaves pages fresh from the system untouched (they read as zero),
+  // so a large block costs memory only where it is written.
+  return AllocateWithRetry([&] { return std::calloc(1, request); });
 }
 
 void* Mem_Realloc(void* block, int32_t size) {
@@ -69,6 +71,19 @@ void* Mem_Realloc(void* block, int32_t size) {
 }
 
 void Mem_Free(void* block) { std::free(block); }
+
+void* Mem_AllocPages(int32_t size) {
+  if (size < 0 || size > kMaxMemRequest) return nullptr;
+  const size_t request = size == 0 ? 1 : static_cast<size_t>(size);
+  return AllocateWithRetry([&]() -> void* {
+    void* p = mmap(nullptr, request, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+  });
+}
+
+void Mem_FreePages(void* block, int32_t size) {
+  if (block != nullptr) munmap(block, size <= 0 ? 1 : static_cast<size_t>(size));
+}
 
 int32_t ByteOrder_CopyElements(void* dest, const void* src, int32_t elementSize, int32_t count) {
   if (count <= 0 || elementSize <= 0) return 1;

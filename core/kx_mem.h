@@ -16,7 +16,12 @@ void* Mem_Alloc(int32_t size);
 void* Mem_AllocZero(int32_t count, int32_t size);
 void* Mem_Realloc(void* block, int32_t size);
 void Mem_Free(void* block);
-
+// A zeroed block of whole pages mapped from the system, for the large
+// per-channel records: its pages cost memory only once written, and a new
+// block needs no clearing, where a heap block may be reused and cleared
+// whole. Freed only by Mem_FreePages with the size it was made with.
+void* Mem_AllocPages(int32_t size);
+void Mem_FreePages(void* block, int32_t size);
 
 // Test seam: the next `failures` system allocations answer "no memory", and
 // the retry sleep is replaced by `sleeper` (null restores nanosleep).

@@ -16,6 +16,11 @@ int32_t CostOf(const void* record) {
 struct ByKeyLess {
   bool operator()(void* x, void* y) const { return CostOf(x) < CostOf(y); }
 };
+struct HighKeyLess {
+  bool operator()(uint64_t x, uint64_t y) const {
+    return static_cast<int32_t>(static_cast<uint32_t>(x >> 32)) < static_cast<int32_t>(static_cast<uint32_t>(y >> 32));
+  }
+};
 struct RecordLess {
   SortRecordCmp cmp;
   bool operator()(void* x, void* y) const { return cmp(y, x) > 0; }
@@ -64,62 +69,81 @@ void HeapSortRange(T* a, int32_t first, int32_t n, Less less) {
   }
 }
 
+// Partitions [low, high] as the sort does: the median of three as pivot,
+// then the two pointers meeting. Returns j: the left part is [low, j].
 template <typename T, typename Less>
-void IntroSortImpl(int32_t count, T* a, Less less) {
+int32_t Partition(T* a, int32_t low, int32_t high, Less less) {
+  if (less(a[high], a[low])) std::swap(a[high], a[low]);
+  int32_t middle = low + (high - low) / 2;
+  if (less(a[middle], a[low])) std::swap(a[middle], a[low]);
+  if (less(a[high], a[middle])) std::swap(a[high], a[middle]);
+  T p = a[middle];
+  int32_t i = low;
+  int32_t j = high;
+  for (;;) {
+    do ++i; while (less(a[i], p));
+    do --j; while (less(p, a[j]));
+    if (i >= j) break;
+    std::swap(a[i], a[j]);
+  }
+  return j;
+}
+
+template <typename T, typename Less>
+void InsertionSort(T* a, int32_t low, int32_t high, Less less) {
+  for (int32_t i = low + 1; i <= high; ++i) {
+    if (!less(a[i], a[i - 1])) continue;
+    T x = a[i];
+    int32_t j = i;
+    while (j > low && less(x, a[j - 1])) {
+      a[j] = a[j - 1];
+      --j;
+    }
+    a[j] = x;
+  }
+}
+
+constexpr int32_t kInsertionMax = 17;  // high - low below this: insertion sort
+constexpr int32_t kLopsided = 32;      // a part this many times the other: heapsort the larger
+
+// Every range is partitioned, heapsorted or insertion-sorted from its own
+// contents alone, so a range that holds no position below `needed` can be
+// left as it is without changing what the others end up holding.
+template <typename T, typename Less>
+void IntroSortImpl(int32_t count, T* a, Less less, int32_t needed) {
   constexpr int32_t kStackSize = 32;
   int32_t stackLow[kStackSize];
   int32_t stackHigh[kStackSize];
   int32_t top = 0;
   int32_t low = 0;
   int32_t high = count - 1;
-  if (count < 2) return;
+  if (count < 2 || needed <= 0) return;
   for (;;) {
-    if (high - low < 17) {
-      for (int32_t i = low + 1; i <= high; ++i) {
-        if (!less(a[i], a[i - 1])) continue;
-        T x = a[i];
-        int32_t j = i;
-        while (j > low && less(x, a[j - 1])) {
-          a[j] = a[j - 1];
-          --j;
-        }
-        a[j] = x;
-      }
+    if (low < needed && high - low < kInsertionMax) InsertionSort(a, low, high, less);
+    if (low >= needed || high - low < kInsertionMax) {
       if (top == 0) return;
       --top;
       low = stackLow[top];
       high = stackHigh[top];
       continue;
     }
-    if (less(a[high], a[low])) std::swap(a[high], a[low]);
-    int32_t middle = low + (high - low) / 2;
-    if (less(a[middle], a[low])) std::swap(a[middle], a[low]);
-    if (less(a[high], a[middle])) std::swap(a[high], a[middle]);
-    T p = a[middle];
-    int32_t i = low;
-    int32_t j = high;
-    for (;;) {
-      do ++i; while (less(a[i], p));
-      do --j; while (less(p, a[j]));
-      if (i >= j) break;
-      std::swap(a[i], a[j]);
-    }
+    const int32_t j = Partition(a, low, high, less);
     int32_t left = j - low + 1;
     int32_t right = high - j;
     if (left < right) {
-      if (left < right / 32) {
-        if (right > 1) {
+      if (left < right / kLopsided) {
+        if (right > 1 && j + 1 < needed) {
           ++g_heapSorts;
           HeapSortRange(a, j + 1, right, less);
         }
-      } else {
+      } else if (j + 1 < needed) {
         stackLow[top] = j + 1;
         stackHigh[top] = high;
         ++top;
       }
       high = j;
     } else {
-      if (right < left / 32) {
+      if (right < left / kLopsided) {
         if (left >= 2) {
           ++g_heapSorts;
           HeapSortRange(a, low, left, less);
@@ -136,17 +160,23 @@ void IntroSortImpl(int32_t count, T* a, Less less) {
 
 }  // namespace
 
-void IntroSort_PtrsByKey(int32_t count, void** array) { IntroSortImpl(count, array, ByKeyLess{}); }
+void IntroSort_PtrsByKey(int32_t count, void** array) { IntroSortImpl(count, array, ByKeyLess{}, count); }
+void IntroSort_PtrsByKeyFirst(int32_t count, void** array, int32_t first) {
+  IntroSortImpl(count, array, ByKeyLess{}, first < count ? first : count);
+}
+void IntroSort_KeyedFirst(int32_t count, uint64_t* items, int32_t first) {
+  IntroSortImpl(count, items, HighKeyLess{}, first < count ? first : count);
+}
 void IntroSort_PtrsCmp(int32_t count, void** array, SortRecordCmp compare) {
-  IntroSortImpl(count, array, RecordLess{compare});
+  IntroSortImpl(count, array, RecordLess{compare}, count);
 }
 int32_t IntroSort_Ints(int32_t count, int32_t* array) {
   if (count < 2) return -1;
-  IntroSortImpl(count, array, IntLess{});
+  IntroSortImpl(count, array, IntLess{}, count);
   return 1;
 }
 void IntroSort_ShortsCmp(int32_t count, int16_t* array, SortShortCmp compare) {
-  IntroSortImpl(count, array, ShortLess{compare});
+  IntroSortImpl(count, array, ShortLess{compare}, count);
 }
 
 void HeapSort_PtrsByKey(void** array, int32_t first, int32_t count) {
@@ -160,6 +190,66 @@ void HeapSort_PtrsCmp(void** array, SortRecordCmp compare, int32_t first, int32_
 }
 void HeapSort_ShortsCmp(int16_t* array, SortShortCmp compare, int32_t first, int32_t count) {
   HeapSortRange(array, first, count, ShortLess{compare});
+}
+
+void StepSort_Begin(StepSortPtrsByKey* sort, int32_t count, void** array) {
+  sort->array = array;
+  sort->count = count > 0 ? count : 0;
+  sort->ready = 0;
+  sort->top = 0;
+  if (count < 2) {
+    sort->ready = sort->count;
+    return;
+  }
+  sort->low[0] = 0;
+  sort->high[0] = count - 1;
+  sort->heap[0] = 0;
+  sort->top = 1;
+}
+
+void StepSort_Through(StepSortPtrsByKey* sort, int32_t position) {
+  // The pending ranges lie side by side from `ready` on, the leftmost on
+  // top: finishing them in that order keeps everything below `ready` final.
+  void** a = sort->array;
+  const ByKeyLess less{};
+  while (sort->ready <= position && sort->top > 0) {
+    --sort->top;
+    const int32_t low = sort->low[sort->top];
+    const int32_t high = sort->high[sort->top];
+    if (sort->heap[sort->top] != 0) {
+      if (high - low + 1 >= 2) {
+        ++g_heapSorts;
+        HeapSortRange(a, low, high - low + 1, less);
+      }
+      sort->ready = high + 1;
+      continue;
+    }
+    if (high - low < kInsertionMax) {
+      InsertionSort(a, low, high, less);
+      sort->ready = high + 1;
+      continue;
+    }
+    if (sort->top + 2 > kStepSortPending) {
+      // Never reached by a count that fits 32 bits (each range kept pending
+      // beside another is at most 32/33 of its parent); finish it whole.
+      IntroSortImpl(high - low + 1, a + low, less, high - low + 1);
+      sort->ready = high + 1;
+      continue;
+    }
+    const int32_t j = Partition(a, low, high, less);
+    const int32_t left = j - low + 1;
+    const int32_t right = high - j;
+    const bool heapRight = left < right && left < right / kLopsided;
+    const bool heapLeft = left >= right && right < left / kLopsided;
+    sort->low[sort->top] = j + 1;
+    sort->high[sort->top] = high;
+    sort->heap[sort->top] = heapRight ? 1 : 0;
+    ++sort->top;
+    sort->low[sort->top] = low;
+    sort->high[sort->top] = j;
+    sort->heap[sort->top] = heapLeft ? 1 : 0;
+    ++sort->top;
+  }
 }
 
 int32_t Sort_HeapSortCount() { return g_heapSorts; }

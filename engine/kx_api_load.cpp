@@ -8,6 +8,7 @@
 
 #include "core/kx_mem.h"
 #include "kx_tts.h"
+#include "normalise/analysis_seam.h"
 #include "normalise/user_dict.h"
 
 namespace {
@@ -191,6 +192,8 @@ KX_API void KX_FN(KX_UNLOADTTS_EXT)(int32_t slot) KX_NOTHROW {
     CommonBlock = nullptr;
   }
   CommonLoaded = 0;
+  Channel_ReleaseSpareBlock();
+  NewTagger_ReleaseSpare();
   DbFile_SetBaseDir("");
   if (FileLayerReady) {
     DbFileIo_Deinit();

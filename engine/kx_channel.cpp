@@ -43,13 +43,22 @@ void Channel_ReleaseParts(TIB_variable* c) {
   }
 }
 
-// The channel block is several megabytes, most of it the unit search's candidate
-// pool and its sort order, which the search writes for each target before it
-// reads them (never past the count it gathered). Zeroing them on every
-// synthesis cost a tenth of the first frame; everything else starts zeroed.
+// The channel block is several megabytes (the unit search's candidate pool
+// and sort order, the sentence record's syllables, the ranking tables), of
+// which a synthesis writes a few hundred kilobytes. The first block is made
+// of fresh pages, which start zeroed and cost memory only where written. A
+// freed block is kept for the next channel, since faulting fresh pages in
+// on every synthesis costs more than clearing a block whose pages are
+// already there; the reused block is cleared except the candidate pool and
+// its sort order, which the search writes for each target before it reads
+// them (never past the count it gathered). Guarded by EngineMutex.
+constexpr int32_t kChannelBlockBytes = static_cast<int32_t>(sizeof(TIB_variable));
+TIB_variable* g_spareBlock = nullptr;
+
 TIB_variable* Channel_AllocateBlock() {
-  auto* c = static_cast<TIB_variable*>(Mem_Alloc(static_cast<int32_t>(sizeof(TIB_variable))));
-  if (c == nullptr) return nullptr;
+  TIB_variable* c = g_spareBlock;
+  if (c == nullptr) return static_cast<TIB_variable*>(Mem_AllocPages(kChannelBlockBytes));
+  g_spareBlock = nullptr;
   auto* bytes = reinterpret_cast<uint8_t*>(c);
   const size_t skipFrom = offsetof(TIB_variable, search) + offsetof(UnitSearchWork, pool);
   const size_t skipTo = offsetof(TIB_variable, search) + offsetof(UnitSearchWork, order) + sizeof c->search.order;
@@ -57,6 +66,14 @@ TIB_variable* Channel_AllocateBlock() {
   std::memset(bytes, 0, skipFrom);
   std::memset(bytes + skipTo, 0, sizeof(TIB_variable) - skipTo);
   return c;
+}
+
+void Channel_FreeBlock(TIB_variable* c) {
+  if (g_spareBlock == nullptr) {
+    g_spareBlock = c;
+  } else {
+    Mem_FreePages(c, kChannelBlockBytes);
+  }
 }
 
 }  // namespace
@@ -263,8 +280,14 @@ int32_t FreeVariableTIB(TIB_variable* channel) {
   EngineLock lock;
   Channel_ReleaseParts(channel);
   InstanceTable[kChannelSlotFirst + channel->channelIndex] = nullptr;
-  Mem_Free(channel);
+  Channel_FreeBlock(channel);
   return 1;
+}
+
+void Channel_ReleaseSpareBlock() {
+  EngineLock lock;
+  Mem_FreePages(g_spareBlock, kChannelBlockBytes);
+  g_spareBlock = nullptr;
 }
 
 int32_t Channel_Destroy(TIB_variable* channel) { return channel == nullptr ? 0 : FreeVariableTIB(channel); }

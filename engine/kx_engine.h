@@ -276,6 +276,8 @@ TIB_variable* CreateVariableTIB_UserConfig(int16_t* status, int32_t userDictInde
                                            int32_t userConfigIndex);
 TIB_variable* CreateVariableTIB_Internal(int16_t* status, int32_t userDictIndex, int32_t slot, int32_t internal);
 int32_t FreeVariableTIB(TIB_variable* channel);
+// Frees the block a freed channel left for the next one (the full unload).
+void Channel_ReleaseSpareBlock();
 int32_t Channel_Destroy(TIB_variable* channel);
 int32_t Channel_DestroyEx(TIB_variable* channel);
 int32_t Channel_DestroyInternal(TIB_variable* channel, int32_t flag);

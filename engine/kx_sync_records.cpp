@@ -1,6 +1,7 @@
 // Sync records handed to the host: allocation, reset, copy and release.
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "core/kx_mem.h"
 #include "engine/kx_sync_frame.h"
@@ -9,6 +10,14 @@
 
 namespace {
 
+// The phone block of a record: several hundred kilobytes of which a text
+// fills the entries of the words in flight, so it is made of pages that
+// cost memory only once written.
+template <typename Phone>
+constexpr int32_t PhoneBlockBytes() {
+  return static_cast<int32_t>(sizeof(Phone)) * kSyncWordEntries * kSyncPhonesPerWord;
+}
+
 // A record with its word ring and one block of phone entries for every word;
 // null (nothing left allocated) when memory is refused.
 template <typename Record, typename Word, typename Phone>
@@ -16,9 +25,9 @@ Record* AllocRecord() {
   auto* record = static_cast<Record*>(Mem_AllocZero(1, sizeof(Record)));
   if (record == nullptr) return nullptr;
   record->words = static_cast<Word*>(Mem_AllocZero(kSyncWordEntries, sizeof(Word)));
-  auto* phones = static_cast<Phone*>(Mem_AllocZero(kSyncWordEntries * kSyncPhonesPerWord, sizeof(Phone)));
+  auto* phones = static_cast<Phone*>(Mem_AllocPages(PhoneBlockBytes<Phone>()));
   if (record->words == nullptr || phones == nullptr) {
-    Mem_Free(phones);
+    Mem_FreePages(phones, PhoneBlockBytes<Phone>());
     Mem_Free(record->words);
     Mem_Free(record);
     return nullptr;
@@ -30,7 +39,10 @@ Record* AllocRecord() {
 template <typename Record>
 void FreeRecord(Record* record) {
   if (record == nullptr) return;
-  if (record->words != nullptr) Mem_Free(record->words[0].phones);
+  if (record->words != nullptr) {
+    auto* phones = record->words[0].phones;
+    Mem_FreePages(phones, PhoneBlockBytes<std::remove_pointer_t<decltype(phones)>>());
+  }
   Mem_Free(record->words);
   Mem_Free(record);
 }
@@ -43,21 +55,29 @@ void ResetPosition(SyncPosition* p) {
   p->sampleInPhone = -1;
 }
 
+// The fields an empty record holds besides its zeroed entries.
+void SetEmptyFields(SyncInfo_New* record) {
+  record->wordCapacity = kSyncWordEntries;
+  record->phoneCapacity = kSyncPhonesPerWord;
+  record->writeIndex = 0;
+  ResetPosition(&record->frameStart);
+  ResetPosition(&record->frameEnd);
+}
+
 }  // namespace
 
 extern "C" {
 
+// A new record's entries are already zero: clearing them again would make
+// every page of the phone block resident though a short text fills few.
 KX_API SyncInfo_New* KX_FN(KX_AllocSyncInfo_New)(void) KX_NOTHROW {
   auto* record = AllocRecord<SyncInfo_New, SyncWordEntry, SyncPhoneEntry>();
-  KX_FN(KX_InitSyncInfo_New)(record);
+  if (record != nullptr) SetEmptyFields(record);
   return record;
 }
 
 KX_API void KX_FN(KX_InitSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW {
   if (record == nullptr) return;
-  record->wordCapacity = kSyncWordEntries;
-  record->phoneCapacity = kSyncPhonesPerWord;
-  record->writeIndex = 0;
   if (record->words != nullptr) {
     for (int32_t i = 0; i < kSyncWordEntries; ++i) {
       SyncWordEntry& w = record->words[i];
@@ -67,8 +87,7 @@ KX_API void KX_FN(KX_InitSyncInfo_New)(SyncInfo_New* record) KX_NOTHROW {
       if (phones != nullptr) std::memset(phones, 0, sizeof(SyncPhoneEntry) * kSyncPhonesPerWord);
     }
   }
-  ResetPosition(&record->frameStart);
-  ResetPosition(&record->frameEnd);
+  SetEmptyFields(record);
 }
 
 KX_API void KX_FN(KX_CopySyncInfo_New)(SyncInfo_New* dest, const SyncInfo_New* src) KX_NOTHROW {

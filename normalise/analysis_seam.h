@@ -36,6 +36,8 @@ int32_t NewTagger_IsLinked();
 // A cleared state, or null.
 TaggerState* NewTagger_Create();
 void NewTagger_Destroy(TaggerState* state);
+// Frees a state a destroyed one left for the next (the full unload).
+void NewTagger_ReleaseSpare();
 // Analyses the words the hand-over placed in the state: 1, or -1 on failure.
 int32_t NewTagger_Run(TaggerState* state);
 // Word record `index` (0-99) of the state, null outside.

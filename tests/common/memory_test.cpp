@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <vector>
 
@@ -80,6 +83,39 @@ TEST_F(MemoryTest, FailedAllocationsRetryEveryTenMilliseconds) {
   EXPECT_NE(p, nullptr);
   Mem_Free(p);
   EXPECT_EQ(g_sleeps.size(), 5u);
+}
+
+// Page blocks come zeroed and take memory only where written: a block of
+// 256 pages with one byte set holds one resident page (a heap block cleared
+// on allocation would hold them all).
+TEST_F(MemoryTest, PageBlocksAreZeroedAndResidentOnlyWhereWritten) {
+  const long page = sysconf(_SC_PAGESIZE);
+  const auto size = static_cast<int32_t>(256 * page);
+  auto* block = static_cast<unsigned char*>(Mem_AllocPages(size));
+  ASSERT_NE(block, nullptr);
+  block[3 * page + 5] = 7;
+  std::vector<unsigned char> resident(256);
+  ASSERT_EQ(mincore(block, static_cast<size_t>(size), resident.data()), 0);
+  int32_t count = 0;
+  for (unsigned char r : resident) count += r & 1;
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(resident[3] & 1, 1);
+  for (int32_t i = 0; i < size; i += 997) EXPECT_EQ(block[i], i == 3 * page + 5 ? 7 : 0) << i;
+  Mem_FreePages(block, size);
+
+  auto* small = static_cast<char*>(Mem_AllocPages(0));
+  ASSERT_NE(small, nullptr);
+  small[0] = 'x';
+  Mem_FreePages(small, 0);
+  Mem_FreePages(nullptr, 64);
+  EXPECT_EQ(Mem_AllocPages(-1), nullptr);
+  EXPECT_EQ(Mem_AllocPages(static_cast<int32_t>(kMaxMemRequest + 1)), nullptr);
+  EXPECT_TRUE(g_sleeps.empty());
+  Mem_SetTestFailures(2);
+  void* retried = Mem_AllocPages(100);
+  EXPECT_NE(retried, nullptr);
+  EXPECT_EQ(g_sleeps.size(), 2u);
+  Mem_FreePages(retried, 100);
 }
 
 TEST_F(MemoryTest, ByteOrderCopyReversesOnlyEvenSizesUpToEight) {

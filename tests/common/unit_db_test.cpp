@@ -481,27 +481,42 @@ TEST_F(UnitDbTest, AudioRecordsAtSynthesisTime) {
       ExpectColumns(*db_, s);
     }
     UnitRecordBuffer buffer;
-    int32_t g = 0;
-    for (const TSub& sub : s.subs) {
-      for (const TUnit& u : sub.units) {
-        UnitAudioRecord r{};
-        ASSERT_EQ(UnitRecord_Load(&r, g, &buffer, *db_), 1) << g;
-        EXPECT_EQ(r.audioPosition, u.audioPos);
-        EXPECT_EQ(r.pitchMarkPosition, u.pmPos);
-        EXPECT_EQ(r.firstHalfSamples, u.a);
-        EXPECT_EQ(r.secondHalfSamples, u.b);
-        EXPECT_EQ(r.codedSize, u.coded);
-        EXPECT_EQ(r.firstHalfMarks, u.firstMarks);
-        EXPECT_EQ(r.secondHalfMarks, u.duration);
-        EXPECT_EQ(r.startLength, u.Length(0));
-        EXPECT_EQ(r.middleLength, u.Length(1));
-        EXPECT_EQ(r.endLength, u.Length(2));
-        EXPECT_EQ(r.nameIndex, db_->nameIndex[g]);
-        ++g;
+    // Synthesis reads the records held at load: the same with every index
+    // file's bytes swapped for zeros.
+    for (bool zeroed : {false, true}) {
+      SCOPED_TRACE(zeroed ? "index files zeroed" : "as loaded");
+      for (int32_t k = 0; zeroed && k < db_->subDbCount; ++k) {
+        SubDbInfo& sub = db_->subDbs[k];
+        const std::string path = folder_ + "zeroed_" + std::to_string(k) + ".idx";
+        std::ofstream(path, std::ios::binary) << std::string(static_cast<size_t>(sub.file->size), '\0');
+        DbFile* zeros = PlainFile_Open(path.c_str(), "rb");
+        ASSERT_NE(zeros, nullptr);
+        ASSERT_EQ(zeros->size, sub.file->size);
+        DbFile_Close(sub.file);
+        sub.file = zeros;
       }
+      int32_t g = 0;
+      for (const TSub& sub : s.subs) {
+        for (const TUnit& u : sub.units) {
+          UnitAudioRecord r{};
+          ASSERT_EQ(UnitRecord_Load(&r, g, &buffer, *db_), 1) << g;
+          EXPECT_EQ(r.audioPosition, u.audioPos);
+          EXPECT_EQ(r.pitchMarkPosition, u.pmPos);
+          EXPECT_EQ(r.firstHalfSamples, u.a);
+          EXPECT_EQ(r.secondHalfSamples, u.b);
+          EXPECT_EQ(r.codedSize, u.coded);
+          EXPECT_EQ(r.firstHalfMarks, u.firstMarks);
+          EXPECT_EQ(r.secondHalfMarks, u.duration);
+          EXPECT_EQ(r.startLength, u.Length(0));
+          EXPECT_EQ(r.middleLength, u.Length(1));
+          EXPECT_EQ(r.endLength, u.Length(2));
+          EXPECT_EQ(r.nameIndex, db_->nameIndex[g]);
+          ++g;
+        }
+      }
+      UnitAudioRecord r{};
+      for (int32_t bad : {-1, g, 1 << 30}) EXPECT_EQ(UnitRecord_Load(&r, bad, &buffer, *db_), 0);
     }
-    UnitAudioRecord r{};
-    for (int32_t bad : {-1, g, 1 << 30}) EXPECT_EQ(UnitRecord_Load(&r, bad, &buffer, *db_), 0);
   }
 }
 

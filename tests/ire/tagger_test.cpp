@@ -942,6 +942,31 @@ TEST_F(TaggerTest, RunClearsTheLastSentencesCandidates) {
   EXPECT_EQ(S().blocks[2].candidates[0].tag, 0);
 }
 
+// A new state is only zeroed (its nodes are cleared as the lattice reaches
+// them): a sentence gives byte for byte the same words, candidates and last
+// lattice in a new state as in one whose nodes and blocks earlier sentences
+// filled.
+TEST_F(TaggerTest, NewStateRunsASentenceAsAUsedStateDoes) {
+  const std::vector<std::string> sentence = {"cats", "x-ray's", "b.b", "walked", "dog"};
+  const auto outcome = [&] {
+    std::string bytes(reinterpret_cast<const char*>(S().words), sentence.size() * sizeof(TaggerWord));
+    bytes.append(reinterpret_cast<const char*>(S().blocks), sentence.size() * sizeof(CandidateBlock));
+    bytes.append(reinterpret_cast<const char*>(S().nodes), static_cast<size_t>(S().nodeCount) * sizeof(MorphNode));
+    return bytes;
+  };
+  SetWords(sentence);
+  ASSERT_EQ(NewTagger_Run(&S()), 1);
+  const std::string fresh = outcome();
+  for (const auto& earlier : std::vector<std::vector<std::string>>{
+           {"b.b.b.b.b", "walked", "cats", "jkjkjkjkjkjkjkjkjk", "dog", "x-ray's", "b"}, {"dog"}}) {
+    SetWords(earlier);
+    ASSERT_EQ(NewTagger_Run(&S()), 1);
+    SetWords(sentence);
+    ASSERT_EQ(NewTagger_Run(&S()), 1);
+    EXPECT_EQ(outcome(), fresh) << earlier.size();
+  }
+}
+
 // Random words of 1-29 bytes from the letters and symbols the lattice
 // reacts to: every build ends within the node limit and every candidate's
 // strings stay within their fields.

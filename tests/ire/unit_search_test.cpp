@@ -670,7 +670,9 @@ class SearchOnWrittenSpeaker : public ::testing::Test {
     ASSERT_EQ(load_dist_table(db_, (root + "ttsdata/").c_str(), &code), 1) << code;
     ASSERT_EQ(load_phone_idx(db_, root.c_str(), &code), 1) << code;
     ASSERT_EQ(load_main_db(db_, (root + "dat/").c_str(), (root + "dat/").c_str(), &code), 1) << code;
-    speaker_ = UnitSelectSpeaker{db_, db_->classes.count, {nullptr, nullptr}};
+    speaker_ = UnitSelectSpeaker{};
+    speaker_.db = db_;
+    speaker_.classCount = db_->classes.count;
     loaded_ = true;
   }
   static void TearDownTestSuite() {
