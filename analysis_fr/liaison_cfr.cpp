@@ -391,7 +391,9 @@ void EndingRules(const Sentence& s, int32_t j, Phones& ph) {
   if (IsVowel(ph.Last()) && EndsWith(w, "d")) ph.Push(kFrT, 'L');
   if (ph.Last() == kFrR && EndsWith(w, "t")) ph.Push(kFrT, 'L');
   if ((EndsWith(w, "s") || EndsWith(w, "sse") || EndsWith(w, "sses")) && IsVowel(ph.Last())) ph.Push(kFrZ, 'L');
-  if (EndsWith(w, "l") && IsConsonant(ph.Last()) && ph.Last() != kFrS && IsVowel(ph.Last(1))) ph.Push(kFrZ, 'L');
+  // A spoken final l takes no liaison ("il a", "bel ami"); the silent l of
+  // "gentil" is heard as a glide before a vowel.
+  if (Is(w, "gentil") && IsVowel(ph.Last())) ph.Push(kFrJ, 'L');
   if (IsVowel(ph.Last()) && EndsWith(w, "p")) ph.Push(kFrP, 'L');
 }
 

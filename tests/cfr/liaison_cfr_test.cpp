@@ -73,6 +73,9 @@ TEST(FrLiaison, BetweenWords) {
       {{{"six", "S I0 S"}, {"chats", "SH A0"}}, "S I0", "EE"},
       {{{"six", "S I0 S"}, {"amis", "A0 M I0"}}, "S I0 Z", "EEL"},
       {{{"grand", "G R AN0"}, {"homme", "AO0 M"}}, "G R AN0 T", "EEEL"},
+      {{{"il", "I0 L"}, {"a", "A0"}}, "I0 L", "EE"},
+      {{{"bel", "B EH0 L"}, {"ami", "A0 M I0"}}, "B EH0 L", "EEE"},
+      {{{"gentil", "ZH AN0 T I0"}, {"ami", "A0 M I0"}}, "ZH AN0 T I0 J", "EEEEL"},
   };
   for (const Case& c : cases) {
     const Result r = First(c.words);
