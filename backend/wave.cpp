@@ -1,6 +1,7 @@
 #include "backend/wave.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -27,7 +28,12 @@ WaveFadeTables FadeTables_Make() {
 
 const WaveFadeTables kFades = FadeTables_Make();
 
-inline int32_t FadeIndex(int32_t i, int32_t n) { return static_cast<int32_t>(static_cast<int64_t>(i) * kWaveFadeSteps / n); }
+// i x kWaveFadeSteps / n; in 32 bits whenever the product fits (every fade
+// of a period does), since a 64-bit division is a library call on MIPS.
+inline int32_t FadeIndex(int32_t i, int32_t n) {
+  if (i >= 0 && i < (INT32_MAX / kWaveFadeSteps)) return i * kWaveFadeSteps / n;
+  return static_cast<int32_t>(static_cast<int64_t>(i) * kWaveFadeSteps / n);
+}
 inline int16_t FadeIn(int32_t sample, int32_t i, int32_t n) {
   return static_cast<int16_t>(Wave_Scale(sample, kFades.in[FadeIndex(i, n)]));
 }

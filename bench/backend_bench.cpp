@@ -1,7 +1,9 @@
 // The whole back end, from sentence records to PCM frames, on a large
 // synthetic speaker: seconds of speech rendered per CPU second, with the
 // decoded-unit cache off, at its default budget (empty at the start of each
-// run) and holding the whole voice (filled by a run before the timed ones);
+// run), holding the whole voice (filled by a run before the timed ones) and
+// at its default budget kept from run to run, as a long-running host keeps
+// it (after one untimed run);
 // bare Opus decoding of exactly the units the engine decoded without a
 // cache; and the unit selection's share (the stages up to selection, less the
 // stages without it) in ms per second of speech.
@@ -93,7 +95,8 @@ int64_t SpeakText(const std::string& text, uint8_t status = kWaveStatusRun, Deco
 // Figures kept for the summary line.
 struct Figures {
   double speech = 0;  // seconds of speech of the text
-  double rate[3] = {0, 0, 0};  // off, default, whole voice
+  double rate[4] = {0, 0, 0, 0};  // off, default, whole voice, default kept
+  double hitRate[4] = {0, 0, 0, 0};
   double bare = 0, bareDistinct = 0;
   double selectMsPerSecond = 0;
 };
@@ -107,8 +110,10 @@ Bench& TheBench() {
   return bench;
 }
 
-constexpr const char* kModeNames[3] = {"no cache", "default budget", "whole voice cached"};
-constexpr int64_t kModeBudgets[3] = {kUnitCacheOff, kUnitCacheDefaultBytes, kUnitCacheWholeVoice};
+constexpr const char* kModeNames[4] = {"no cache", "default budget", "whole voice cached",
+                                       "default budget kept across runs"};
+constexpr int64_t kModeBudgets[4] = {kUnitCacheOff, kUnitCacheDefaultBytes, kUnitCacheWholeVoice,
+                                     kUnitCacheDefaultBytes};
 
 void SetBudget(int64_t bytes) {
   Speaker_SetUnitCacheBytes(0, kUnitCacheOff);  // empties the cache
@@ -124,10 +129,10 @@ void BM_BackEndSpeechPerCpuSecond(benchmark::State& state) {
   const auto mode = static_cast<int32_t>(state.range(0));
   // The load's budget stands for the default: KX_UNIT_CACHE_BYTES may try others.
   static const int64_t loaded = Speaker_UnitCacheBytes(0);
-  const int64_t budget = mode == 1 ? loaded : kModeBudgets[mode];
+  const int64_t budget = mode == 1 || mode == 3 ? loaded : kModeBudgets[mode];
   SetBudget(budget);
   UnitCache* cache = &Engine_Speaker(0)->unitCache;
-  if (budget == kUnitCacheWholeVoice) SpeakText(bench.text);  // fills it
+  if (mode >= 2) SpeakText(bench.text);  // fills it
   const UnitCacheStats before = UnitCache_Stats(cache);
   double speech = 0, cpu = 0;
   for (auto _ : state) {
@@ -153,9 +158,10 @@ void BM_BackEndSpeechPerCpuSecond(benchmark::State& state) {
   state.counters["speech_s_per_cpu_s"] = benchmark::Counter(speech, benchmark::Counter::kIsRate);
   Results().speech = speech / static_cast<double>(state.iterations());
   Results().rate[mode] = cpu > 0 ? speech / cpu : 0;
+  Results().hitRate[mode] = asked > 0 ? hits / asked : 0.0;
   SetBudget(loaded);
 }
-BENCHMARK(BM_BackEndSpeechPerCpuSecond)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackEndSpeechPerCpuSecond)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Bare Opus decoding of the units the engine decoded without a cache, from
 // coded bytes already in memory, each stream from a reset decoder: every
@@ -255,11 +261,11 @@ void BM_Summary(benchmark::State& state) {
   printed = true;
   const Figures& f = Results();
   std::printf(
-      "\nback end, %.1f s of speech (real time factors, CPU): default budget %.0fx, no cache %.0fx, whole voice "
-      "%.0fx; bare decoding of the engine's units %.0fx (each unit once %.0fx); engine / bare decode %.2f; unit "
-      "selection %.3f ms per s of speech\n",
-      f.speech, f.rate[1], f.rate[0], f.rate[2], f.bare, f.bareDistinct, f.bare > 0 ? f.rate[1] / f.bare : 0.0,
-      f.selectMsPerSecond);
+      "\nback end, %.1f s of speech (real time factors, CPU): default budget %.0fx (hit rate %.3f), no cache %.0fx, "
+      "whole voice %.0fx, default budget kept across runs %.0fx (hit rate %.3f); bare decoding of the engine's "
+      "units %.0fx (each unit once %.0fx); engine / bare decode %.2f; unit selection %.3f ms per s of speech\n",
+      f.speech, f.rate[1], f.hitRate[1], f.rate[0], f.rate[2], f.rate[3], f.hitRate[3], f.bare, f.bareDistinct,
+      f.bare > 0 ? f.rate[1] / f.bare : 0.0, f.selectMsPerSecond);
 }
 BENCHMARK(BM_Summary)->Iterations(1);
 
