@@ -43,12 +43,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using backend_setup::Bench;
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using backend_setup::CpuSeconds;
+using backend_setup::SetBudget;
+using backend_setup::SpeakText;
 
 // What the unit source saw: every unit the renderer decoded.
 struct DecodeLog {
@@ -66,30 +63,14 @@ int32_t DecodeLog_Decode(void* context, const UnitAudioRecord& unit, int16_t* de
   return g;
 }
 
-// Speaks the whole text on one channel; the samples rendered. `status` stops
-// the renderer where WaveStatus says; `log` records the decoded units.
-int64_t SpeakText(const std::string& text, uint8_t status = kWaveStatusRun, DecodeLog* log = nullptr) {
-  const TIB_fixed* speaker = Engine_Speaker(0);
-  int16_t error = 0;
-  TIB_variable* channel = CreateVariableTIB(&error, 0, 0);
-  if (channel == nullptr) return 0;
-  auto source = std::make_unique<PhoneTextSource>();
-  PhoneText_Attach(channel, source.get());
-  channel->wave.status = status;
-  if (log != nullptr) {
-    log->wave = &channel->wave;
-    log->units = &speaker->unitDb;
-    channel->wave.unitSource = DecodeLog_Decode;
-    channel->wave.unitSourceContext = log;
-  }
-  std::vector<int16_t> frame(kFrameSamples);
-  int64_t samples = 0;
-  if (Channel_Start(speaker, channel, Str_Dup(text.c_str())) == 0) {
-    while (channel->stream.end == 0) samples += Channel_NextFrame(speaker, channel, frame.data()) / 2;
-  }
-  PhoneText_Detach(channel, source.get());
-  FreeVariableTIB(channel);
-  return samples;
+// The decode log as a channel's preparation: the channel's units are decoded
+// through it.
+void DecodeLog_Attach(TIB_variable* channel, void* context) {
+  auto* log = static_cast<DecodeLog*>(context);
+  log->wave = &channel->wave;
+  log->units = &Engine_Speaker(0)->unitDb;
+  channel->wave.unitSource = DecodeLog_Decode;
+  channel->wave.unitSourceContext = log;
 }
 
 // Figures kept for the summary line.
@@ -114,11 +95,6 @@ constexpr const char* kModeNames[4] = {"no cache", "default budget", "whole voic
                                        "default budget kept across runs"};
 constexpr int64_t kModeBudgets[4] = {kUnitCacheOff, kUnitCacheDefaultBytes, kUnitCacheWholeVoice,
                                      kUnitCacheDefaultBytes};
-
-void SetBudget(int64_t bytes) {
-  Speaker_SetUnitCacheBytes(0, kUnitCacheOff);  // empties the cache
-  Speaker_SetUnitCacheBytes(0, bytes);
-}
 
 void BM_BackEndSpeechPerCpuSecond(benchmark::State& state) {
   Bench& bench = TheBench();
@@ -178,7 +154,7 @@ void BM_BareDecodeOfTheEnginesUnits(benchmark::State& state) {
   if (every.empty()) {
     SetBudget(kUnitCacheOff);
     DecodeLog log;
-    speech = static_cast<double>(SpeakText(bench.text, kWaveStatusRun, &log)) / 22050.0;
+    speech = static_cast<double>(SpeakText(bench.text, kWaveStatusRun, DecodeLog_Attach, &log)) / 22050.0;
     SetBudget(kUnitCacheDefaultBytes);
     const UnitDatabase& db = Engine_Speaker(0)->unitDb;
     std::set<std::pair<int32_t, int32_t>> seen;

@@ -31,47 +31,9 @@
 
 namespace {
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Speaks the whole text on one channel; the samples rendered. `status`
-// stops the renderer where WaveStatus says. With `hash`, folds every sample
-// into it (FNV-1a over the little-endian bytes).
-int64_t SpeakText(const std::string& text, uint8_t status, uint64_t* hash = nullptr) {
-  const TIB_fixed* speaker = Engine_Speaker(0);
-  int16_t error = 0;
-  TIB_variable* channel = CreateVariableTIB(&error, 0, 0);
-  if (channel == nullptr) return 0;
-  auto source = std::make_unique<PhoneTextSource>();
-  PhoneText_Attach(channel, source.get());
-  channel->wave.status = status;
-  std::vector<int16_t> frame(kFrameSamples);
-  int64_t samples = 0;
-  if (Channel_Start(speaker, channel, Str_Dup(text.c_str())) == 0) {
-    while (channel->stream.end == 0) {
-      const int32_t n = Channel_NextFrame(speaker, channel, frame.data()) / 2;
-      if (hash != nullptr) {
-        for (int32_t i = 0; i < n; ++i) {
-          const auto u = static_cast<uint16_t>(frame[static_cast<size_t>(i)]);
-          *hash = (*hash ^ (u & 0xFFu)) * 1099511628211ull;
-          *hash = (*hash ^ (u >> 8)) * 1099511628211ull;
-        }
-      }
-      samples += n;
-    }
-  }
-  PhoneText_Detach(channel, source.get());
-  FreeVariableTIB(channel);
-  return samples;
-}
-
-void SetBudget(int64_t bytes) {
-  Speaker_SetUnitCacheBytes(0, kUnitCacheOff);  // empties the cache
-  Speaker_SetUnitCacheBytes(0, bytes);
-}
+using backend_setup::CpuSeconds;
+using backend_setup::SetBudget;
+using backend_setup::SpeakText;
 
 bool ParseCount(const char* s, int32_t* out) {
   char* end = nullptr;
@@ -130,7 +92,7 @@ int main(int argc, char** argv) {
   for (int32_t i = 0; i < kModes; ++i) {
     SetBudget(rows[i].budget);
     rows[i].hash = 14695981039346656037ull;
-    rows[i].speech = static_cast<double>(SpeakText(bench.text, kWaveStatusRun, &rows[i].hash)) / 22050.0;
+    rows[i].speech = static_cast<double>(SpeakText(bench.text, kWaveStatusRun, nullptr, nullptr, &rows[i].hash)) / 22050.0;
   }
   // The timed runs alternate the rows, so a change in the host's load
   // reaches them alike.

@@ -12,13 +12,18 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "bench_random.h"
+#include "backend/unit_cache.h"
+#include "core/kx_str.h"
 #include "engine/kx_drivers.h"
 #include "engine/kx_engine.h"
 #include "kx_tts.h"
@@ -31,14 +36,7 @@ namespace backend_setup {
 inline constexpr const char* kCachedSpeakerStamp = "unit-search-bench 4 1200x24";
 inline constexpr int32_t kSentences = 40;
 
-struct Random {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  int32_t Below(int32_t n) { return static_cast<int32_t>(Next() % static_cast<uint32_t>(n)); }
-};
+using Random = BenchRandom;
 
 // Random words of 2-5 phones over the build's phones, consonants and vowels
 // mostly alternating; a comma after some words, a full stop or a question
@@ -151,4 +149,53 @@ struct Bench {
   Bench& operator=(const Bench&) = delete;
 };
 
+// Speaks the whole text on one channel; the samples rendered. `status`
+// stops the renderer where WaveStatus says. `prepare`, when given, sees the
+// channel before it starts (with `context`); with `hash`, every sample is
+// folded into it (FNV-1a over the little-endian bytes).
+inline int64_t SpeakText(const std::string& text, uint8_t status = kWaveStatusRun,
+                         void (*prepare)(TIB_variable*, void*) = nullptr, void* context = nullptr,
+                         uint64_t* hash = nullptr) {
+  const TIB_fixed* speaker = Engine_Speaker(0);
+  int16_t error = 0;
+  TIB_variable* channel = CreateVariableTIB(&error, 0, 0);
+  if (channel == nullptr) return 0;
+  auto source = std::make_unique<PhoneTextSource>();
+  PhoneText_Attach(channel, source.get());
+  channel->wave.status = status;
+  if (prepare != nullptr) prepare(channel, context);
+  std::vector<int16_t> frame(kFrameSamples);
+  int64_t samples = 0;
+  if (Channel_Start(speaker, channel, Str_Dup(text.c_str())) == 0) {
+    while (channel->stream.end == 0) {
+      const int32_t n = Channel_NextFrame(speaker, channel, frame.data()) / 2;
+      if (hash != nullptr) {
+        for (int32_t i = 0; i < n; ++i) {
+          const auto u = static_cast<uint16_t>(frame[static_cast<size_t>(i)]);
+          *hash = (*hash ^ (u & 0xFFu)) * 1099511628211ull;
+          *hash = (*hash ^ (u >> 8)) * 1099511628211ull;
+        }
+      }
+      samples += n;
+    }
+  }
+  PhoneText_Detach(channel, source.get());
+  FreeVariableTIB(channel);
+  return samples;
+}
+
+// CPU seconds of the process so far.
+inline double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A new budget for speaker 0, its cache emptied first.
+inline void SetBudget(int64_t bytes) {
+  Speaker_SetUnitCacheBytes(0, kUnitCacheOff);
+  Speaker_SetUnitCacheBytes(0, bytes);
+}
+
 }  // namespace backend_setup
+

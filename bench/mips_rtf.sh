@@ -81,6 +81,6 @@ awk '
       (mips["off"] - mips["whole"]) / (host["off"] - host["whole"])
     # Each program has checked that its cache modes agree.
     same = hhash["off"] == mhash["off"] ? "identical" : \
-      "different (the host links a floating-point build of the codec, MIPS the fixed-point one)"
+      "different (the codec libraries of the two platforms decode to slightly different samples)"
     printf "output between host and mipsel: %s\n", same
   }' "$out/host1" "$out/mips" "$out/host2"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backend/unit_search.h"
+#include "bench_random.h"
 #include "core/kx_file.h"
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
@@ -35,14 +36,7 @@ constexpr int32_t kPhonesPerRecording = 24;
 constexpr int32_t kTextPhrases = 120;
 constexpr const char* kCacheStamp = "unit-search-bench 4 1200x24";
 
-struct Random {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  int32_t Below(int32_t n) { return static_cast<int32_t>(Next() % static_cast<uint32_t>(n)); }
-};
+using Random = BenchRandom;
 
 struct PhoneSet {
   std::vector<uint8_t> vowels, consonants;

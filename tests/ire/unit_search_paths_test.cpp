@@ -21,6 +21,7 @@
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
 #include "kxdb/speaker_writer.h"
+#include "support/written_speaker.h"
 
 namespace fs = std::filesystem;
 
@@ -38,32 +39,8 @@ class SearchPaths : public ::testing::Test {
     const std::string folder = dir_->string() + "/";
     const kxdb::LangProfile* profile = kxdb::FindLangProfile("ire");
     ASSERT_NE(profile, nullptr);
-    const kxdb::SpeakerDescription synthetic = kxdb::MakeSyntheticSpeaker(*profile, kxdb::SyntheticSpeakerOptions{});
-    kxdb::SpeakerDescription speaker;
-    kxdb::SpeakerSubDatabase sub{"rep_gen", "GEN", {}, {}};
-    for (int32_t i = 0; i < kCopies; ++i) {
-      kxdb::SpeakerRecording rec = synthetic.subDatabases[0].recordings[0];
-      rec.label = "copy-" + std::to_string(i);
-      rec.nameIndex = i;
-      sub.unitTypeNames.push_back("rep_" + std::to_string(i));
-      sub.recordings.push_back(std::move(rec));
-    }
-    speaker.subDatabases.push_back(std::move(sub));
-    kxdb::SpeakerWriteResult result;
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteSpeakerDatabase(*profile, speaker, kxdb::SpeakerWriteOptions{}, &result, &error)) << error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder + kxdb::kDefaultContainerName, result.entries, kxdb::kDefaultKey, &error))
-        << error;
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder.c_str());
-    DbContainer_Load(folder.c_str(), "", profile->speakerFolder);
-    const std::string root = folder + "data-" + profile->speakerFolder + "/P22/";
-    indexPath_ = new std::string(root + "mc_idx_tbl/");
-    db_ = new UnitDatabase{};
-    int16_t code = 0;
-    ASSERT_EQ(load_dist_table(db_, (root + "ttsdata/").c_str(), &code), 1) << code;
-    ASSERT_EQ(load_phone_idx(db_, root.c_str(), &code), 1) << code;
-    ASSERT_EQ(load_main_db(db_, (root + "dat/").c_str(), (root + "dat/").c_str(), &code), 1) << code;
+    WrittenSpeaker_Load(*profile, WrittenSpeaker_Copies(*profile, kCopies), folder, &db_, &indexPath_);
+    ASSERT_FALSE(HasFatalFailure());
     prepared_ = new UnitSelectSpeaker{};
     ASSERT_EQ(UnitSelect_PrepareSpeaker(prepared_, db_), 1);
     loaded_ = true;

@@ -19,6 +19,7 @@
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
 #include "kxdb/speaker_writer.h"
+#include "support/written_speaker.h"
 
 namespace fs = std::filesystem;
 
@@ -654,22 +655,8 @@ class SearchOnWrittenSpeaker : public ::testing::Test {
     kxdb::SyntheticSpeakerOptions options;
     options.phoneStride = 2;
     const kxdb::SpeakerDescription description = kxdb::MakeSyntheticSpeaker(*profile, options);
-    kxdb::SpeakerWriteResult result;
-    std::string error;
-    ASSERT_TRUE(kxdb::WriteSpeakerDatabase(*profile, description, kxdb::SpeakerWriteOptions{}, &result, &error))
-        << error;
-    ASSERT_TRUE(kxdb::WriteContainer(folder + kxdb::kDefaultContainerName, result.entries, kxdb::kDefaultKey, &error))
-        << error;
-    DbContainer_Clear();
-    DbFile_SetBaseDir(folder.c_str());
-    DbContainer_Load(folder.c_str(), "", profile->speakerFolder);
-    const std::string root = folder + "data-" + profile->speakerFolder + "/P22/";
-    indexPath_ = new std::string(root + "mc_idx_tbl/");
-    db_ = new UnitDatabase{};
-    int16_t code = 0;
-    ASSERT_EQ(load_dist_table(db_, (root + "ttsdata/").c_str(), &code), 1) << code;
-    ASSERT_EQ(load_phone_idx(db_, root.c_str(), &code), 1) << code;
-    ASSERT_EQ(load_main_db(db_, (root + "dat/").c_str(), (root + "dat/").c_str(), &code), 1) << code;
+    WrittenSpeaker_Load(*profile, description, folder, &db_, &indexPath_);
+    ASSERT_FALSE(HasFatalFailure());
     speaker_ = UnitSelectSpeaker{};
     speaker_.db = db_;
     speaker_.classCount = db_->classes.count;

@@ -21,6 +21,7 @@
 #include "core/kx_mem.h"
 #include "kxdb/container.h"
 #include "kxdb/speaker_writer.h"
+#include "support/written_speaker.h"
 #include "lang_build.h"
 
 namespace fs = std::filesystem;
@@ -504,18 +505,8 @@ class WrittenSpeaker : public ::testing::Test {
   // A speaker of `copies` identical recordings (the synthetic speaker's
   // first one, whose phones each occur once): every class has `copies` units.
   void Load(int32_t copies) {
-    kxdb::SpeakerDescription synthetic = kxdb::MakeSyntheticSpeaker(*profile_, kxdb::SyntheticSpeakerOptions{});
-    kxdb::SpeakerDescription speaker;
-    kxdb::SpeakerSubDatabase sub{"rep_gen", "GEN", {}, {}};
-    for (int32_t i = 0; i < copies; ++i) {
-      kxdb::SpeakerRecording rec = synthetic.subDatabases[0].recordings[0];
-      rec.label = "copy-" + std::to_string(i);
-      rec.nameIndex = i;
-      sub.unitTypeNames.push_back("rep_" + std::to_string(i));
-      sub.recordings.push_back(std::move(rec));
-    }
-    recording_ = sub.recordings[0];
-    speaker.subDatabases.push_back(std::move(sub));
+    const kxdb::SpeakerDescription speaker = WrittenSpeaker_Copies(*profile_, copies);
+    recording_ = speaker.subDatabases[0].recordings[0];
     kxdb::SpeakerWriteResult result;
     std::string error;
     ASSERT_TRUE(kxdb::WriteSpeakerDatabase(*profile_, speaker, kxdb::SpeakerWriteOptions{}, &result, &error)) << error;
