@@ -20,7 +20,7 @@ struct FixtureBench {
   frbench::Bench bench;
   FixtureBench() {
     if (!kxdb::WriteFixtureDatabase(folder, "cfr", &bench.error)) return;
-    bench.Load(folder, kxdb::FindFixtureVoice("cfr")->speakerFolder);
+    bench.Load(folder, kxdb::FindFixtureVoice("cfr")->speakerFolder, frbench::kWords);
   }
   ~FixtureBench() {
     std::error_code ec;

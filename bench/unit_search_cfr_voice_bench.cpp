@@ -19,7 +19,7 @@ frbench::Bench& VoiceBench() {
       bench.error = "set KX_CFR_VOICE to the demo voice's folder (bench/demo_voice_cfr/build_demo_voice.sh)";
       return false;
     }
-    bench.Load(std::string(given) + "/", "linnet");
+    bench.Load(std::string(given) + "/", "linnet", frbench::kWords);
     return true;
   }();
   (void)loaded;
