@@ -17,7 +17,7 @@
 #include "normalise_fr/code_reader_cfr.h"
 #include "normalise_fr/norm_rules_cfr.h"
 #include "normalise_fr/time_cfr.h"
-#include "support/container_fixture.h"
+#include "support/tagger_fixture_cfr.h"
 
 namespace {
 
@@ -370,25 +370,9 @@ TEST(NumbersCfr, DispatcherOrderDecidesInRunningText) {
 
 namespace {
 
-class NumberGenderCfr : public ContainerFixture {
+class NumberGenderCfr : public FrTaggerFixture {
  protected:
-  NumberGenderCfr() : ContainerFixture("kx_frnum_") {}
-  void SetUp() override {
-    ContainerFixture::SetUp();
-    std::vector<kxdb::ContainerEntry> files;
-    std::string error;
-    ASSERT_TRUE(kxdb::FixtureCfrTaggerFiles("data-common/dict-cfr/", {}, &files, &error)) << error;
-    ASSERT_TRUE(TaggerFolder_Build(tagger_, (folder_ + "data-common/").c_str()));
-    PackAndLoad(files);
-    ASSERT_EQ(Language_Tagger_Init(&data_, tagger_), 1);
-  }
-  void TearDown() override {
-    Language_Tagger_Done(&data_);
-    TaggerData_SetActive(nullptr);
-    ContainerFixture::TearDown();
-  }
-  char tagger_[kPathBytes];
-  TaggerData data_;
+  NumberGenderCfr() : FrTaggerFixture("kx_frnum_") {}
 };
 
 TEST_F(NumberGenderCfr, TaggedFeminineNounsTakeFeminineNumbers) {

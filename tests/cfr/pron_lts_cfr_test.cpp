@@ -15,7 +15,7 @@
 #include "core/kx_hashdict.h"
 #include "fr_pron_support.h"
 #include "kxdb/fixture_words_cfr.h"
-#include "support/container_fixture.h"
+#include "support/tagger_fixture_cfr.h"
 
 namespace {
 
@@ -26,23 +26,9 @@ struct StateDeleter {
   void operator()(TaggerState* s) const { NewTagger_Destroy(s); }
 };
 
-class FrLtsTest : public ContainerFixture {
+class FrLtsTest : public FrTaggerFixture {
  protected:
-  FrLtsTest() : ContainerFixture("kx_frlts_") {}
-  void SetUp() override {
-    ContainerFixture::SetUp();
-    std::vector<kxdb::ContainerEntry> files;
-    std::string error;
-    ASSERT_TRUE(kxdb::FixtureCfrTaggerFiles("data-common/dict-cfr/", {}, &files, &error)) << error;
-    ASSERT_TRUE(TaggerFolder_Build(tagger_, (folder_ + "data-common/").c_str()));
-    PackAndLoad(files);
-    ASSERT_EQ(Language_Tagger_Init(&data_, tagger_), 1);
-  }
-  void TearDown() override {
-    Language_Tagger_Done(&data_);
-    TaggerData_SetActive(nullptr);
-    ContainerFixture::TearDown();
-  }
+  FrLtsTest() : FrTaggerFixture("kx_frlts_") {}
 
   static std::string French(const char* letters, int32_t* twoPhone = nullptr) {
     uint8_t out[kFrLtsOutBytes];
@@ -119,9 +105,6 @@ class FrLtsTest : public ContainerFixture {
     w.languageMode = mode;
     return w;
   }
-
-  char tagger_[kPathBytes];
-  TaggerData data_{};
 };
 
 TEST_F(FrLtsTest, FrenchLettersAccentsDigitsAndBreaks) {

@@ -13,7 +13,7 @@
 #include "core/kx_hashdict.h"
 #include "fr_pron_support.h"
 #include "kxdb/fixture_words_cfr.h"
-#include "support/container_fixture.h"
+#include "support/tagger_fixture_cfr.h"
 
 namespace {
 
@@ -23,25 +23,18 @@ struct StateDeleter {
   void operator()(TaggerState* s) const { NewTagger_Destroy(s); }
 };
 
-class FrPronRunTest : public ContainerFixture {
+class FrPronRunTest : public FrTaggerFixture {
  protected:
-  FrPronRunTest() : ContainerFixture("kx_frpron_run_") {}
+  FrPronRunTest() : FrTaggerFixture("kx_frpron_run_") {}
   void SetUp() override {
-    ContainerFixture::SetUp();
-    std::vector<kxdb::ContainerEntry> files;
-    std::string error;
-    ASSERT_TRUE(kxdb::FixtureCfrTaggerFiles("data-common/dict-cfr/", {}, &files, &error)) << error;
-    ASSERT_TRUE(TaggerFolder_Build(tagger_, (folder_ + "data-common/").c_str()));
-    PackAndLoad(files);
-    ASSERT_EQ(Language_Tagger_Init(&data_, tagger_), 1);
+    FrTaggerFixture::SetUp();
+    if (HasFatalFailure()) return;
     state_.reset(NewTagger_Create());
     ASSERT_NE(state_, nullptr);
   }
   void TearDown() override {
     state_.reset();
-    Language_Tagger_Done(&data_);
-    TaggerData_SetActive(nullptr);
-    ContainerFixture::TearDown();
+    FrTaggerFixture::TearDown();
   }
   // Runs the sentence; the phones and marks of each word.
   std::vector<std::pair<std::string, std::string>> Run(const std::vector<const char*>& texts) {
@@ -60,8 +53,6 @@ class FrPronRunTest : public ContainerFixture {
     return out;
   }
 
-  char tagger_[kPathBytes];
-  TaggerData data_{};
   std::unique_ptr<TaggerState, StateDeleter> state_;
 };
 

@@ -14,7 +14,7 @@
 #include "analysis_fr/tagger_cfr.h"
 #include "core/kx_hashdict.h"
 #include "kxdb/fixture_words_cfr.h"
-#include "support/container_fixture.h"
+#include "support/tagger_fixture_cfr.h"
 
 namespace {
 
@@ -36,25 +36,18 @@ struct Word {
   int32_t tokenClass = kFrClassWord;
 };
 
-class FrTaggerTest : public ContainerFixture {
+class FrTaggerTest : public FrTaggerFixture {
  protected:
-  FrTaggerTest() : ContainerFixture("kx_frtag_") {}
+  FrTaggerTest() : FrTaggerFixture("kx_frtag_") {}
   void SetUp() override {
-    ContainerFixture::SetUp();
-    std::vector<kxdb::ContainerEntry> files;
-    std::string error;
-    ASSERT_TRUE(kxdb::FixtureCfrTaggerFiles("data-common/dict-cfr/", {}, &files, &error)) << error;
-    ASSERT_TRUE(TaggerFolder_Build(tagger_, (folder_ + "data-common/").c_str()));
-    PackAndLoad(files);
-    ASSERT_EQ(Language_Tagger_Init(&data_, tagger_), 1);
+    FrTaggerFixture::SetUp();
+    if (HasFatalFailure()) return;
     state_.reset(NewTagger_Create());
     ASSERT_NE(state_, nullptr);
   }
   void TearDown() override {
     state_.reset();
-    Language_Tagger_Done(&data_);
-    TaggerData_SetActive(nullptr);
-    ContainerFixture::TearDown();
+    FrTaggerFixture::TearDown();
   }
 
   void Load(const std::vector<Word>& words) {
@@ -116,8 +109,6 @@ class FrTaggerTest : public ContainerFixture {
     return false;
   }
 
-  char tagger_[kPathBytes];
-  TaggerData data_;
   std::unique_ptr<TaggerState, StateDeleter> state_;
 };
 
